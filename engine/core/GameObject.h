@@ -1,0 +1,168 @@
+#pragma once
+// A scene object: name, tag, layer, active flag, a Transform and an ordered list of owned
+// components. Objects are owned by the Runtime; hold them as raw pointers within a frame
+// and as Ref<GameObject> across frames.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+struct Prefab;
+
+class GameObject : public Object {
+  struct Key {};
+
+ public:
+  // Use Create; the key keeps construction inside the engine.
+  GameObject(Key, std::string name);
+  // Creates an active object in the current scene, optionally under a parent.
+  static GameObject* Create(std::string name, Transform* parent = nullptr);
+  // First active object of that name, or null.
+  static GameObject* Find(std::string_view name);
+  static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+  ~GameObject() override;
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string t) { tag_ = std::move(t); }
+  bool CompareTag(std::string_view t) const { return tag_ == t; }
+  int layer() const { return layer_; }
+  void SetLayer(int l) { layer_ = l; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool on);
+
+  // Components are awoken at once unless a build scope is open (see Runtime::BuildScope).
+  template <class T, class... A>
+  T* AddComponent(A&&... args);
+
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : components_)
+      if (!c->destroyed_)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : components_)
+      if (!c->destroyed_)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+  }
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    for (Transform* c : transform_.children())
+      if (T* t = c->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    CollectInChildren<T>(out, includeInactive);
+    return out;
+  }
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const Transform* t = &transform_; t; t = t->parent())
+      if (T* c = t->gameObject().GetComponent<T>()) return c;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  const Prefab* prefab() const { return prefab_; }
+  bool persistent() const { return persistent_; }
+  int scene() const { return scene_; }
+  bool destroyed() const { return destroyed_; }
+
+  // Called by Transform when the parent changes.
+  void HierarchyActivationChanged(bool wasActive);
+
+ private:
+  friend class Runtime;
+  friend GameObject* Instantiate(const Prefab&, Vector3, Quaternion, Transform*);
+  friend void DontDestroyOnLoad(GameObject*);
+  void AttachComponent(std::unique_ptr<Component> c,
+                       void (*fixed)(Component*), void (*update)(Component*), void (*late)(Component*));
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    for (auto* t : GetComponents<T>()) out.push_back(t);
+    for (Transform* c : transform_.children()) c->gameObject().CollectInChildren<T>(out, includeInactive);
+  }
+
+  Transform transform_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool persistent_ = false;
+  bool destroyed_ = false;
+  int scene_ = 0;
+  const Prefab* prefab_ = nullptr;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+namespace detail {
+template <class T>
+concept HasUpdate = requires(T& t) { t.Update(); };
+template <class T>
+concept HasFixedUpdate = requires(T& t) { t.FixedUpdate(); };
+template <class T>
+concept HasLateUpdate = requires(T& t) { t.LateUpdate(); };
+}  // namespace detail
+
+template <class T, class... A>
+T* GameObject::AddComponent(A&&... args) {
+  static_assert(std::is_base_of_v<Component, T>);
+  auto owned = std::make_unique<T>(std::forward<A>(args)...);
+  T* raw = owned.get();
+  void (*fixed)(Component*) = nullptr;
+  void (*update)(Component*) = nullptr;
+  void (*late)(Component*) = nullptr;
+  if constexpr (detail::HasFixedUpdate<T>) fixed = [](Component* c) { static_cast<T*>(c)->FixedUpdate(); };
+  if constexpr (detail::HasUpdate<T>) update = [](Component* c) { static_cast<T*>(c)->Update(); };
+  if constexpr (detail::HasLateUpdate<T>) late = [](Component* c) { static_cast<T*>(c)->LateUpdate(); };
+  AttachComponent(std::move(owned), fixed, update, late);
+  return raw;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject_->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+  return gameObject_->GetComponentInParent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+  return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+  return gameObject_->GetComponentsInChildren<T>(includeInactive);
+}
+
+// Destroys an object (with its children) or a component at the end of the frame, or once
+// `delay` seconds of game time have passed.
+void Destroy(Object* obj, float delay = 0);
+// Destroys at once; for tests and tools.
+void DestroyImmediate(Object* obj);
+// Keeps a root object (and its children) across scene loads.
+void DontDestroyOnLoad(GameObject* root);
+
+}  // namespace engine

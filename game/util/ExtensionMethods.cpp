@@ -1,0 +1,1 @@
+namespace kc_game_anchor {}
