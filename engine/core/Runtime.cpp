@@ -152,7 +152,7 @@ void Runtime::RunTick(int kind) {
   const size_t n = list.items.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = list.items[i];
-    if (!c || (kind != kFixed && !c->started_)) continue;
+    if (!c || !c->started_) continue;
     c->tick_[kind](c);
   }
   list.iterating = false;
@@ -212,7 +212,6 @@ void Runtime::Frame(float realDelta) {
   RunTick(kUpdate);
   RunRoutines(WaitKind::NextFrame);
   RunInvokes();
-  RunPendingStarts();
   RunTick(kLate);
   for (auto* s : std::vector<FrameSystem*>(systems_)) s->OnRender();
   RunRoutines(WaitKind::EndOfFrame);

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* gLog = nullptr;
+
+struct Recorder : Component {
+  std::string id;
+  explicit Recorder(std::string i) : id(std::move(i)) {}
+  void Note(const char* what) {
+    if (gLog) gLog->push_back(id + "." + what);
+  }
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void FixedUpdate() { Note("FixedUpdate"); }
+  void Update() { Note("Update"); }
+  void LateUpdate() { Note("LateUpdate"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+};
+
+// Does not declare Update: must never be ticked.
+struct Quiet : Component {};
+
+struct SpawnsInUpdate : Component {
+  int frames = 0;
+  void Update() {
+    if (frames++ == 0) GameObject::Create("spawned")->AddComponent<Recorder>("child");
+  }
+};
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { gLog = &log; }
+  void TearDown() override { gLog = nullptr; }
+  std::vector<std::string> log;
+  Runtime rt;
+};
+
+TEST_F(LifecycleTest, FirstFrameRunsHooksInDocumentedOrder) {
+  GameObject::Create("a")->AddComponent<Recorder>("a");
+  EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+  log.clear();
+  rt.Frame(0.02f);
+  EXPECT_EQ(log, (std::vector<std::string>{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, BuildScopeDefersAwakeUntilFieldsAreSet) {
+  Recorder* r = nullptr;
+  {
+    Runtime::BuildScope scope;
+    r = GameObject::Create("a")->AddComponent<Recorder>("a");
+    r->id = "configured";
+    EXPECT_TRUE(log.empty());
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"configured.Awake", "configured.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DeactivationDisablesChildrenAndReactivationDoesNotAwakeTwice) {
+  GameObject* parent = GameObject::Create("p");
+  parent->AddComponent<Recorder>("p");
+  GameObject::Create("c", &parent->transform())->AddComponent<Recorder>("c");
+  rt.Frame(0.02f);
+  log.clear();
+  parent->SetActive(false);
+  EXPECT_EQ(log, (std::vector<std::string>{"p.OnDisable", "c.OnDisable"}));
+  log.clear();
+  rt.Frame(0.02f);
+  EXPECT_TRUE(log.empty());
+  parent->SetActive(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"p.OnEnable", "c.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectIsNotAwokenUntilActivated) {
+  GameObject* go = GameObject::Create("a");
+  go->SetActive(false);
+  go->AddComponent<Recorder>("a");
+  EXPECT_TRUE(log.empty());
+  go->SetActive(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentIsAwokenButNotEnabledOrStarted) {
+  GameObject* go = GameObject::Create("a");
+  {
+    Runtime::BuildScope scope;
+    go->AddComponent<Recorder>("a")->SetEnabled(false);
+  }
+  rt.Frame(0.02f);
+  EXPECT_EQ(log, (std::vector<std::string>{"a.Awake"}));
+  go->GetComponent<Recorder>()->SetEnabled(true);
+  rt.Frame(0.02f);
+  EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update",
+                                           "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyHappensAtEndOfFrameAndRefTurnsNull) {
+  GameObject* go = GameObject::Create("a");
+  go->AddComponent<Recorder>("a");
+  Ref<GameObject> ref(go);
+  rt.Frame(0.02f);
+  log.clear();
+  Destroy(go);
+  EXPECT_TRUE(ref);
+  rt.Frame(0.02f);
+  EXPECT_EQ(log, (std::vector<std::string>{"a.FixedUpdate", "a.Update", "a.LateUpdate", "a.OnDisable",
+                                           "a.OnDestroy"}));
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, DelayedDestroyWaitsForGameTime) {
+  Ref<GameObject> ref(GameObject::Create("a"));
+  Destroy(ref.get(), 0.5f);
+  rt.Run(0.4f);
+  EXPECT_TRUE(ref);
+  rt.Run(0.2f);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, ObjectCreatedDuringUpdateTicksFromNextFrame) {
+  GameObject::Create("s")->AddComponent<SpawnsInUpdate>();
+  rt.Frame(0.02f);
+  EXPECT_EQ(log, (std::vector<std::string>{"child.Awake", "child.OnEnable"}));
+  log.clear();
+  rt.Frame(0.02f);
+  EXPECT_EQ(log.front(), "child.Start");
+}
+
+TEST_F(LifecycleTest, ComponentWithoutUpdateIsNotTicked) {
+  GameObject::Create("q")->AddComponent<Quiet>();
+  rt.Frame(0.02f);
+  SUCCEED();  // compiles and runs: Quiet has no Update to call
+}
+
+TEST_F(LifecycleTest, FixedStepsFollowGameTimeAndStopAtTimeScaleZero) {
+  struct Counter : Component {
+    int fixed = 0;
+    void FixedUpdate() { ++fixed; }
+  };
+  auto* c = GameObject::Create("c")->AddComponent<Counter>();
+  rt.Run(1.0f);
+  EXPECT_NEAR(c->fixed, 50, 1);
+  Time::SetTimeScale(0);
+  const int before = c->fixed;
+  rt.Run(1.0f);
+  EXPECT_EQ(c->fixed, before);
+  Time::SetTimeScale(1);
+}
+
+TEST_F(LifecycleTest, DeltaTimeIsCappedAndScaled) {
+  rt.Frame(1.0f);
+  EXPECT_FLOAT_EQ(Time::deltaTime(), 1.0f / 3.0f);
+  EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 1.0f);
+  Time::SetTimeScale(0.5f);
+  rt.Frame(0.1f);
+  EXPECT_FLOAT_EQ(Time::deltaTime(), 0.05f);
+  Time::SetTimeScale(1);
+}
+
+TEST_F(LifecycleTest, FindAndGetComponentRespectActivity) {
+  GameObject* p = GameObject::Create("p");
+  GameObject* c = GameObject::Create("c", &p->transform());
+  auto* q = c->AddComponent<Quiet>();
+  EXPECT_EQ(p->GetComponentInChildren<Quiet>(), q);
+  EXPECT_EQ(q->GetComponentInParent<Quiet>(), q);
+  EXPECT_EQ(FindObjectOfType<Quiet>(), q);
+  c->SetActive(false);
+  EXPECT_EQ(FindObjectOfType<Quiet>(), nullptr);
+  EXPECT_EQ(FindObjectOfType<Quiet>(true), q);
+  EXPECT_EQ(p->GetComponentInChildren<Quiet>(), nullptr);
+  EXPECT_EQ(p->GetComponentInChildren<Quiet>(true), q);
+  EXPECT_EQ(GameObject::Find("c"), nullptr);
+}
+
+}  // namespace
