@@ -1,0 +1,50 @@
+#include "engine/render/MeshRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshFilter.h"
+
+namespace engine {
+
+void MeshRenderer::OnEnable() { all_.push_back(this); }
+void MeshRenderer::OnDisable() {
+  std::erase(all_, this);
+  visible_ = false;
+}
+
+const std::shared_ptr<Material>& MeshRenderer::sharedMaterial() const {
+  static const std::shared_ptr<Material> none;
+  return materials_.empty() ? none : materials_.front();
+}
+
+void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> m) {
+  if (materials_.empty())
+    materials_.push_back(std::move(m));
+  else
+    materials_[0] = std::move(m);
+}
+
+Material* MeshRenderer::MaterialFor(size_t submesh) const {
+  if (materials_.empty()) return nullptr;
+  return materials_[std::min(submesh, materials_.size() - 1)].get();
+}
+
+Bounds MeshRenderer::bounds() const {
+  const MeshFilter* f = GetComponent<MeshFilter>();
+  const Matrix4x4 m = transform().localToWorldMatrix();
+  if (!f || !f->mesh() || f->mesh()->vertices.empty()) return Bounds(m.MultiplyPoint({}), {});
+  const Bounds local = f->mesh()->bounds();
+  // Transformed box: centre moves, extents take the absolute matrix.
+  const Vector3 c = m.MultiplyPoint(local.center), e = local.extents;
+  Vector3 ext;
+  for (int r = 0; r < 3; ++r)
+    ext[r] = std::fabs(m.at(r, 0)) * e.x + std::fabs(m.at(r, 1)) * e.y + std::fabs(m.at(r, 2)) * e.z;
+  Bounds b;
+  b.center = c;
+  b.extents = ext;
+  return b;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// Draws the object's MeshFilter mesh, one material per submesh (the last material repeats
+// for extra submeshes). Culled by its world bounds against each camera.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Bounds.h"
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+
+class MeshFilter;
+
+class MeshRenderer : public Component {
+ public:
+  MeshRenderer() = default;
+  explicit MeshRenderer(std::shared_ptr<Material> m) { materials_.push_back(std::move(m)); }
+
+  const std::shared_ptr<Material>& sharedMaterial() const;
+  void SetSharedMaterial(std::shared_ptr<Material> m);
+  const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
+  void SetSharedMaterials(std::vector<std::shared_ptr<Material>> m) { materials_ = std::move(m); }
+  // Material for a submesh, null when there are none.
+  Material* MaterialFor(size_t submesh) const;
+
+  // The mesh's bounds through the object's world transform (an axis-aligned box around
+  // the transformed local box); centred at the position with zero size without a mesh.
+  Bounds bounds() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  // Enabled renderers on active objects, in order of enabling.
+  static const std::vector<MeshRenderer*>& all() { return all_; }
+
+  bool isVisible() const { return visible_; }
+  void SetVisibleForFrame(bool v) { visible_ = v; }
+
+ private:
+  std::vector<std::shared_ptr<Material>> materials_;
+  bool visible_ = false;
+  static inline std::vector<MeshRenderer*> all_;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// The render service: each frame it builds the draw list (cameras by depth, render-texture
+// cameras first; culled meshes; particles as billboards; then the overlays) and hands it
+// to its backend. The app host creates one; tests make one with the null backend.
+#include <memory>
+
+#include "engine/core/Runtime.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+class Camera;
+
+class Renderer : public FrameSystem {
+ public:
+  explicit Renderer(std::unique_ptr<RenderBackend> backend = std::make_unique<NullBackend>());
+  ~Renderer() override;
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // The renderer of the current runtime, or null.
+  static Renderer* Current() { return current_; }
+
+  void OnRender() override;
+  // Builds the frame's draw list without submitting it.
+  void Build(FrameDrawList& out) const;
+  RenderBackend& backend() { return *backend_; }
+  const FrameDrawList& lastFrame() const { return frame_; }
+  // Statistics of the last built frame.
+  int culledCount() const { return culled_; }
+
+ private:
+  void BuildPass(const Camera& cam, CameraPass& pass) const;
+  std::unique_ptr<RenderBackend> backend_;
+  FrameDrawList frame_;
+  mutable int culled_ = 0;
+  static inline Renderer* current_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/Mathf.h"
+
+namespace engine {
+
+Texture::Texture(int width, int height) { Resize(width, height); }
+
+void Texture::Resize(int width, int height) {
+  width_ = std::max(1, width);
+  height_ = std::max(1, height);
+  pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+  Touch();
+}
+
+void Texture::SetPixel(int x, int y, Color c) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+  p[0] = static_cast<uint8_t>(Mathf::Clamp01(c.r) * 255 + 0.5f);
+  p[1] = static_cast<uint8_t>(Mathf::Clamp01(c.g) * 255 + 0.5f);
+  p[2] = static_cast<uint8_t>(Mathf::Clamp01(c.b) * 255 + 0.5f);
+  p[3] = static_cast<uint8_t>(Mathf::Clamp01(c.a) * 255 + 0.5f);
+  Touch();
+}
+
+Color Texture::GetPixel(int x, int y) const {
+  x = std::clamp(x, 0, width_ - 1);
+  y = std::clamp(y, 0, height_ - 1);
+  const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+  return Color::FromRGB8(p[0], p[1], p[2], p[3]);
+}
+
+void Texture::Fill(Color c) {
+  const uint8_t v[4] = {static_cast<uint8_t>(Mathf::Clamp01(c.r) * 255 + 0.5f),
+                        static_cast<uint8_t>(Mathf::Clamp01(c.g) * 255 + 0.5f),
+                        static_cast<uint8_t>(Mathf::Clamp01(c.b) * 255 + 0.5f),
+                        static_cast<uint8_t>(Mathf::Clamp01(c.a) * 255 + 0.5f)};
+  for (size_t i = 0; i < pixels_.size(); i += 4) std::memcpy(&pixels_[i], v, 4);
+  Touch();
+}
+
+void Texture::Blit(int x, int y, int w, int h, const uint8_t* rgba) {
+  for (int row = 0; row < h; ++row) {
+    const int ty = y + row;
+    if (ty < 0 || ty >= height_) continue;
+    for (int col = 0; col < w; ++col) {
+      const int tx = x + col;
+      if (tx < 0 || tx >= width_) continue;
+      std::memcpy(&pixels_[(static_cast<size_t>(ty) * width_ + tx) * 4],
+                  rgba + (static_cast<size_t>(row) * w + col) * 4, 4);
+    }
+  }
+  Touch();
+}
+
+std::shared_ptr<Texture> Texture::White() {
+  static const std::shared_ptr<Texture> white = [] {
+    auto t = std::make_shared<Texture>(1, 1);
+    t->Fill(Color::white());
+    return t;
+  }();
+  return white;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// CPU-side RGBA8 images. The GL backend uploads a texture when its version changes; a render
+// texture is also a target a camera draws into, and UI images can show it like any other.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Texture : public Object {
+ public:
+  Texture(int width, int height);
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // Rows bottom-up, 4 bytes per pixel.
+  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  void SetPixel(int x, int y, Color c);
+  Color GetPixel(int x, int y) const;
+  void Fill(Color c);
+  // Copies a w*h block of RGBA8 (rows bottom-up) to (x, y); clipped to the texture.
+  void Blit(int x, int y, int w, int h, const uint8_t* rgba);
+  void Resize(int width, int height);
+  uint64_t version() const { return version_; }
+  void Touch() { ++version_; }
+  virtual bool isRenderTarget() const { return false; }
+
+  // A 1x1 white texture shared by untextured draws.
+  static std::shared_ptr<Texture> White();
+
+ private:
+  int width_, height_;
+  std::vector<uint8_t> pixels_;
+  uint64_t version_ = 1;
+};
+
+// Its pixels stay on the GPU; the CPU copy is unused except by the null backend.
+class RenderTexture : public Texture {
+ public:
+  RenderTexture(int width, int height) : Texture(width, height) {}
+  bool isRenderTarget() const override { return true; }
+};
+
+}  // namespace engine
