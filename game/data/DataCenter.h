@@ -1,0 +1,40 @@
+#pragma once
+// Saves every savable asset as one JSON document under "JsonData" and loads it back by
+// position. Lives in the game scene and loads on every creation; the first run (no
+// "FRESHBUILD" key) resets everything to defaults instead and stores that.
+//
+// Editor wiring: `dataContainers`, in a stable order: loading matches by position, so new
+// containers are appended, never inserted.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/data/ISaveDataHolderJson.h"
+#include "game/data/SaveDataHolder.h"
+
+namespace DataSystem {
+
+class DataCenter : public engine::Component {
+ public:
+  static constexpr const char* kDocumentKey = "JsonData";
+  static constexpr const char* kFreshBuildKey = "FRESHBUILD";
+
+  std::vector<ISaveDataHolderJson*> dataContainers;
+  DataRaw rawData;
+  bool FRESHBUILD = false;
+
+  void Awake() override;
+
+  void SaveUsingSaveDataHolder();
+  // A document that is not JSON or not shaped like one leaves every container as it is;
+  // a record that does not parse leaves its own container as it is. Both log one line and
+  // are replaced by the next save.
+  void LoadUsingSaveDataHolder();
+  void ResetData();
+  void SetDataCenter() {}
+
+  // The document text for the current containers.
+  static std::string Serialize(const DataRaw& raw);
+};
+
+}  // namespace DataSystem

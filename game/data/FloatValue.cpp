@@ -1,0 +1,47 @@
+#include "game/data/FloatValue.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/data/JsonText.h"
+
+namespace DataSystem {
+
+void FloatValue::OnEnable() {
+  Name = name();
+  if (!savable) Value = 0;
+}
+
+SaveDataHolder FloatValue::GetMyData() {
+  const FloatBasic rec(Name, Value);
+  JsonText::Json j;
+  j["Name"] = rec.Name;
+  j["Value"] = JsonText::FloatForJson(rec.Value);
+  return SaveDataHolder(Name, j.dump());
+}
+
+void FloatValue::SetMyData(SaveDataHolder loadedData) {
+  const auto j = JsonText::Parse(loadedData.jsondata);
+  const auto v = j ? JsonText::FloatMember(*j, "Value") : std::nullopt;
+  if (!v) {
+    engine::Debug::LogError("FloatValue " + Name + ": saved record '" + loadedData.jsondata +
+                            "' does not parse; keeping " + std::to_string(Value));
+    return;
+  }
+  Value = *v;
+}
+
+nlohmann::json FloatValue::ValueAsJson() const { return JsonText::FloatForJson(Value); }
+
+bool FloatValue::SetValueFromText(std::string_view text) {
+  const std::string s(text);
+  char* end = nullptr;
+  const float v = std::strtof(s.c_str(), &end);
+  if (s.empty() || end != s.c_str() + s.size() || !std::isfinite(v)) return false;
+  SetMyValue(v);
+  return true;
+}
+
+}  // namespace DataSystem

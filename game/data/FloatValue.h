@@ -1,0 +1,34 @@
+#pragma once
+// A shared float. Its default is a whole number (the editor field is an integer), and a
+// non-savable float starts at 0 whatever its default: only ResetMyData applies it.
+#include <utility>
+
+#include "game/data/ISaveDataHolderJson.h"
+#include "game/data/ValueAsset.h"
+
+namespace DataSystem {
+
+struct FloatBasic {
+  std::string Name;
+  float Value = 0;
+  FloatBasic() = default;
+  FloatBasic(std::string n, float v) : Name(std::move(n)), Value(v) {}
+};
+
+class FloatValue : public ValueAsset<float, int32_t>, public ISaveDataHolderJson {
+ public:
+  void OnEnable() override;
+  SaveDataHolder GetMyData() override;
+  void SetMyData(SaveDataHolder loadedData) override;
+  void ResetMyData() override { Value = static_cast<float>(defaultValue); }
+
+  std::pair<std::string, float> GetSavableData() const { return {Name, Value}; }
+  void SetSavable(const std::pair<std::string, float>& tple, bool /*reset*/) {
+    if (tple.first == Name) SetMyValue(tple.second);
+  }
+
+  nlohmann::json ValueAsJson() const override;
+  bool SetValueFromText(std::string_view text) override;
+};
+
+}  // namespace DataSystem

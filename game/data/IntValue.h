@@ -1,0 +1,42 @@
+#pragma once
+// A shared 32-bit integer. The one named "MainScore" (the coin balance) is mirrored to the
+// prefs key of the same name: every write goes to the store and is flushed at once, and
+// every read comes from the store, which is the authority for the balance.
+#include <cstdint>
+
+#include "game/data/ISaveDataHolderJson.h"
+#include "game/data/ValueAsset.h"
+
+namespace DataSystem {
+
+struct IntBasic {
+  std::string Name;
+  int32_t Value = 0;
+  IntBasic() = default;
+  IntBasic(std::string n, int32_t v) : Name(std::move(n)), Value(v) {}
+  void FollowThisMethid() {}
+};
+
+class IntValue : public ValueAsset<int32_t>, public ISaveDataHolderJson {
+ public:
+  static constexpr const char* kMainScore = "MainScore";
+
+  void AutoIncreaseByOne() { SetMyValue(MyValue() + 1); }
+
+  void OnEnable() override;
+  SaveDataHolder GetMyData() override;
+  void SetMyData(SaveDataHolder loadedData) override;
+  void ResetMyData() override { Value = defaultValue; }
+
+  nlohmann::json ValueAsJson() const override;
+  bool SetValueFromText(std::string_view text) override;
+
+ protected:
+  int32_t Read() override;
+  void AfterStore() override;
+
+ private:
+  bool IsMainScore() const { return Name == kMainScore; }
+};
+
+}  // namespace DataSystem
