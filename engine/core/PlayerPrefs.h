@@ -21,6 +21,10 @@ class PlayerPrefs {
   // Saves pending writes and closes the file; the store is empty afterwards.
   static void Close();
   static const std::string& path();
+  // Whether a file backs the store (false: memory only).
+  static bool IsOpen();
+  // Writes or deletes not yet committed by Save().
+  static bool HasUnsavedChanges();
 
   static int GetInt(const std::string& key, int defaultValue = 0);
   static float GetFloat(const std::string& key, float defaultValue = 0.0f);
