@@ -1,0 +1,101 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+
+namespace {
+bool ParseInt(const std::string& s, long min, long max, long& out) {
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, out);
+  return ec == std::errc() && p == end && out >= min && out <= max;
+}
+bool ParseFloat(const std::string& s, float& out) {
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, out);
+  return ec == std::errc() && p == end && std::isfinite(out);
+}
+}  // namespace
+
+const char* Usage() {
+  return "usage: knifecourse [options]\n"
+         "  --headless            no window, virtual time\n"
+         "  --script FILE         commands to run, one per line ('-' reads standard input)\n"
+         "  --autoplay N          the built-in player plays N levels, prints a summary, exits\n"
+         "  --data-dir DIR        where the prefs store lives\n"
+         "  --sdk FILE            SDK simulator configuration (JSON)\n"
+         "  --channel NAME        channel name the channel SDK reports\n"
+         "  --seed N              seed of every random generator (default 1)\n"
+         "  --clock ISO           wall clock at start, local time (2026-12-23T10:00:00)\n"
+         "  --fps N               frames per second of virtual time (default 60)\n"
+         "  --lang NAME           system language the device reports (default English)\n"
+         "  --screenshot FILE     window: save a PNG of the screen, then quit\n"
+         "  --after SECONDS       window: when to take the screenshot (default 1)\n"
+         "  --help                this text\n";
+}
+
+OptionsResult ParseOptions(const std::vector<std::string>& args) {
+  Options o;
+  auto fail = [](std::string e) { return OptionsResult{std::nullopt, std::move(e)}; };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--headless") {
+      o.headless = true;
+      continue;
+    }
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+      continue;
+    }
+    static const char* kWithValue[] = {"--script", "--autoplay", "--data-dir", "--sdk",  "--channel", "--seed",
+                                       "--clock",  "--fps",      "--lang",     "--screenshot", "--after"};
+    bool known = false;
+    for (const char* k : kWithValue) known = known || a == k;
+    if (!known) return fail("unknown option " + a);
+    if (i + 1 >= args.size()) return fail(a + " needs a value");
+    const std::string& v = args[++i];
+    long n = 0;
+    if (a == "--script") {
+      if (v.empty()) return fail("--script needs a file name");
+      o.script = v;
+    } else if (a == "--autoplay") {
+      if (!ParseInt(v, 1, 1000000, n)) return fail("--autoplay takes a number of levels (1 or more)");
+      o.autoplay = static_cast<int>(n);
+    } else if (a == "--data-dir") {
+      if (v.empty()) return fail("--data-dir needs a folder");
+      o.dataDir = v;
+    } else if (a == "--sdk") {
+      if (v.empty()) return fail("--sdk needs a file name");
+      o.sdkFile = v;
+    } else if (a == "--channel") {
+      if (v.empty()) return fail("--channel needs a name");
+      o.channel = v;
+    } else if (a == "--seed") {
+      if (!ParseInt(v, 0, 4294967295L, n)) return fail("--seed takes a whole number from 0 to 4294967295");
+      o.seed = static_cast<unsigned>(n);
+    } else if (a == "--clock") {
+      o.clock = ParseIsoTime(v);
+      if (!o.clock) return fail("--clock takes a local time like 2026-12-23T10:00:00");
+    } else if (a == "--fps") {
+      if (!ParseInt(v, 1, 1000, n)) return fail("--fps takes a number from 1 to 1000");
+      o.fps = static_cast<int>(n);
+    } else if (a == "--lang") {
+      if (v.empty()) return fail("--lang needs a language name");
+      o.lang = v;
+    } else if (a == "--screenshot") {
+      if (v.empty()) return fail("--screenshot needs a file name");
+      o.screenshot = v;
+    } else if (a == "--after") {
+      if (!ParseFloat(v, o.screenshotAfter) || o.screenshotAfter < 0)
+        return fail("--after takes seconds (0 or more)");
+    }
+  }
+  if (o.script && o.autoplay > 0) return fail("--script and --autoplay cannot be used together");
+  // A script or the built-in player only make sense on virtual time.
+  if (o.script || o.autoplay > 0) o.headless = true;
+  if (o.screenshot && o.headless) return fail("--screenshot needs the window (drop --headless)");
+  return {o, {}};
+}
+
+}  // namespace app
