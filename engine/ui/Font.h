@@ -1,0 +1,90 @@
+#pragma once
+// Fonts and their glyph caches. A font is a list of font files tried in order for each
+// character (a Latin face, then a CJK face), rasterised at a few fixed pixel sizes into
+// atlas textures that text scales from. Rasterising uses SDL_ttf where the window build
+// has it (no video needed); without it, glyph metrics are estimated and glyphs are blank.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+
+struct GlyphBitmap {
+  int width = 0, height = 0;
+  // Offset of the bitmap's top-left corner from the pen on the baseline (y up).
+  int left = 0, top = 0;
+  float advance = 0;
+  std::vector<uint8_t> alpha;  // rows top-down
+};
+
+// One set of font files opened at one pixel size.
+class FontFace {
+ public:
+  virtual ~FontFace() = default;
+  virtual float ascent() const = 0;
+  virtual float descent() const = 0;  // positive, below the baseline
+  virtual float lineHeight() const = 0;
+  // False when no file has the character.
+  virtual bool Rasterize(uint32_t codepoint, GlyphBitmap& out) = 0;
+  static std::unique_ptr<FontFace> Open(const std::vector<std::string>& files, int pixelSize);
+};
+
+struct Glyph {
+  Rect uv;             // in the atlas
+  float width, height;  // bitmap size at the atlas size
+  float left, top, advance;
+};
+
+// Glyphs of one font at one pixel size, packed into one texture on shelves. When the
+// atlas fills up it is cleared and refilled from the glyphs then asked for.
+class GlyphAtlas {
+ public:
+  GlyphAtlas(const std::vector<std::string>& files, int pixelSize, int atlasSize = 1024);
+  const Glyph& Get(uint32_t codepoint);
+  int pixelSize() const { return pixelSize_; }
+  float ascent() const { return face_->ascent(); }
+  float descent() const { return face_->descent(); }
+  float lineHeight() const { return face_->lineHeight(); }
+  const std::shared_ptr<Texture>& texture() const { return texture_; }
+  size_t glyphCount() const { return glyphs_.size(); }
+
+ private:
+  std::unique_ptr<FontFace> face_;
+  int pixelSize_;
+  std::shared_ptr<Texture> texture_;
+  std::unordered_map<uint32_t, Glyph> glyphs_;
+  int shelfX_ = 1, shelfY_ = 1, shelfH_ = 0;
+};
+
+class Font : public Object {
+ public:
+  explicit Font(std::vector<std::string> files, std::string name = {});
+  // DejaVu Sans with WenQuanYi Micro Hei for CJK.
+  static std::shared_ptr<Font> Default();
+  // Fonts by resource path ("GameSettings/REPLACEMENTFONT"); Load falls back to the
+  // default font with a warning when the name is unknown.
+  static void Register(const std::string& path, std::shared_ptr<Font> font);
+  static std::shared_ptr<Font> Load(const std::string& path);
+  static bool IsRegistered(const std::string& path);
+
+  const std::vector<std::string>& files() const { return files_; }
+  // The atlas used for text drawn `pixelSize` pixels tall on screen.
+  GlyphAtlas& AtlasFor(float pixelSize);
+
+ private:
+  std::vector<std::string> files_;
+  std::map<int, std::unique_ptr<GlyphAtlas>> atlases_;
+  static inline std::map<std::string, std::shared_ptr<Font>> registry_;
+};
+
+// UTF-8 to code points; malformed bytes become U+FFFD.
+std::vector<uint32_t> DecodeUtf8(const std::string& s);
+
+}  // namespace engine

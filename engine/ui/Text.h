@@ -1,0 +1,85 @@
+#pragma once
+// Labels. Both text components share layout: UTF-8 text wrapped on words (and between
+// CJK characters) to the rectangle, lines placed by a nine-way alignment, optional best
+// fit that shrinks the size until the text fits. Rich-text tags are not drawn.
+// `PackageText` is the game's usual label; `EngineText` is the engine's basic text that
+// takes a font resource.
+#include <memory>
+#include <string>
+
+#include "engine/ui/Font.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
+                        LowerCenter, LowerRight };
+
+struct TextLine {
+  std::vector<uint32_t> chars;
+  float width = 0;
+};
+
+class TextBase : public Graphic {
+ public:
+  const std::string& text() const { return text_; }
+  void SetText(std::string t) { text_ = std::move(t); }
+  float fontSize() const { return fontSize_; }
+  void SetFontSize(float s) { fontSize_ = s > 0 ? s : 1; }
+  TextAnchor alignment() const { return alignment_; }
+  void SetAlignment(TextAnchor a) { alignment_ = a; }
+  const std::shared_ptr<Font>& font() const { return font_; }
+  void SetFont(std::shared_ptr<Font> f) { font_ = f ? std::move(f) : Font::Default(); }
+  bool wrap() const { return wrap_; }
+  void SetWrap(bool on) { wrap_ = on; }
+  float lineSpacing() const { return lineSpacing_; }
+  void SetLineSpacing(float s) { lineSpacing_ = s; }
+
+  // Size the text is drawn at after best fit in the current rectangle.
+  float ResolvedFontSize();
+  // Width and height of the text at the font size, unwrapped.
+  float preferredWidth();
+  float preferredHeight();
+  // Lines at `size` within `maxWidth` (no wrap when maxWidth <= 0); widths in canvas units.
+  std::vector<TextLine> Layout(float size, float maxWidth);
+
+  void Populate(UIDrawList& out, const Affine2D& toScreen, const Rect& local, float alpha,
+                const UIClip& clip) override;
+
+ protected:
+  bool bestFit_ = false;
+  float minSize_ = 10, maxSize_ = 72;
+
+ private:
+  float Advance(GlyphAtlas& atlas, uint32_t cp, float scale);
+  bool Fits(float size, const Rect& r);
+  std::string text_;
+  float fontSize_ = 36;
+  TextAnchor alignment_ = TextAnchor::MiddleCenter;
+  std::shared_ptr<Font> font_ = Font::Default();
+  bool wrap_ = true;
+  float lineSpacing_ = 1;
+};
+
+class PackageText : public TextBase {
+ public:
+  bool enableAutoSizing() const { return bestFit_; }
+  void SetEnableAutoSizing(bool on) { bestFit_ = on; }
+  float fontSizeMin() const { return minSize_; }
+  void SetFontSizeMin(float s) { minSize_ = s; }
+  float fontSizeMax() const { return maxSize_; }
+  void SetFontSizeMax(float s) { maxSize_ = s; }
+};
+
+class EngineText : public TextBase {
+ public:
+  EngineText() { SetFontSize(14); }
+  bool resizeTextForBestFit() const { return bestFit_; }
+  void SetResizeTextForBestFit(bool on) { bestFit_ = on; }
+  float resizeTextMinSize() const { return minSize_; }
+  void SetResizeTextMinSize(float s) { minSize_ = s; }
+  float resizeTextMaxSize() const { return maxSize_; }
+  void SetResizeTextMaxSize(float s) { maxSize_ = s; }
+};
+
+}  // namespace engine
