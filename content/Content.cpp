@@ -1,2 +1,12 @@
 #include "content/Content.h"
-namespace content { void RegisterContent() {} }
+
+#include "content/values/Values.h"
+
+namespace content {
+
+void RegisterContent() {
+  // Values and events first: everything else is wired to them.
+  RegisterValues();
+}
+
+}  // namespace content
