@@ -5,19 +5,14 @@
 // OnGameOffLine with the whole minutes away.
 //
 // Editor wiring: the eighteen GameEvent fields below.
-#include <chrono>
-#include <functional>
-#include <optional>
-#include <string>
-
 #include "engine/core/Component.h"
+#include "engine/core/DateTime.h"
 #include "game/data/GameEvent.h"
 
 namespace DataSystem {
 
 class GlobalEventHolder : public engine::Component {
  public:
-  using Clock = std::chrono::system_clock;
   static constexpr const char* kPauseTimeKey = "LastPauseGameTime";
   static constexpr int kOfflineMinutes = 5;
 
@@ -39,19 +34,11 @@ class GlobalEventHolder : public engine::Component {
   GameEvent* OnTargetCutCustomScore = nullptr;
   GameEvent* _DebugOnButtonBinderClicked = nullptr;
   GameEvent* OnGameOffLine = nullptr;
-  Clock::time_point quitGameTime = Now();
+  engine::DateTime quitGameTime = engine::DateTime::Now();
 
   // The current holder; replaced by each new one, never cleared.
   static GlobalEventHolder* _aInstance() { return aInstance_; }
   static void Set_aInstance(GlobalEventHolder* h) { aInstance_ = h; }
-
-  // The wall clock. Tools and tests move it (the headless runner's `clock`).
-  static inline std::function<Clock::time_point()> wallClock;
-  static Clock::time_point Now() { return wallClock ? wallClock() : Clock::now(); }
-
-  // "2026-12-23 10:00:00" in local time, and back; nullopt when the text is not such a time.
-  static std::string FormatLocalTime(Clock::time_point t);
-  static std::optional<Clock::time_point> ParseLocalTime(const std::string& text);
 
   GlobalEventHolder() { aInstance_ = this; }
   void Awake() override { aInstance_ = this; }
