@@ -21,6 +21,10 @@ class Graphic : public Component {
   bool raycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool on) { raycastTarget_ = on; }
   RectTransform& rectTransform();
+  // Multiplies the colour when drawn; selectables use it for their state tints so the
+  // game's own colour stays as set.
+  Color tint() const { return tint_; }
+  void SetTint(Color c) { tint_ = c; }
 
   // Adds this graphic's triangles; `toScreen` maps its local space (rect `local`) to
   // screen pixels, `alpha` is the canvas groups' product.
@@ -31,10 +35,13 @@ class Graphic : public Component {
 
  protected:
   // Colour with the groups' alpha folded in.
-  Color Tinted(float alpha) const { return color_.WithAlpha(color_.a * alpha); }
+  Color Tinted(float alpha) const {
+    return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a * alpha};
+  }
 
  private:
   Color color_ = Color::white();
+  Color tint_ = Color::white();
   bool raycastTarget_ = true;
 };
 
