@@ -53,8 +53,4 @@ class GameHost {
   bool quit_ = false;
 };
 
-// The user's data folder: $XDG_DATA_HOME/knifecourse, else ~/.local/share/knifecourse,
-// else ./knifecourse-data.
-std::string DefaultDataDir();
-
 }  // namespace app

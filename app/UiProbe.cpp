@@ -1,0 +1,65 @@
+#include "app/UiProbe.h"
+
+#include <unordered_set>
+
+#include "app/GameProbe.h"
+#include "app/JsonLines.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace app {
+
+namespace {
+
+void CollectActive(const engine::Transform& t, std::vector<std::string>& out,
+                   std::unordered_set<std::string>& seen) {
+  for (engine::Transform* child : t.children()) {
+    engine::GameObject& go = child->gameObject();
+    if (go.destroyed() || !go.activeSelf()) continue;
+    if (seen.insert(go.name()).second) out.push_back(go.name());
+    CollectActive(*child, out, seen);
+  }
+}
+
+// Canvases with no canvas above them; nested ones are walked as part of their root.
+bool IsOutermost(const engine::Canvas& c) {
+  for (const engine::Transform* t = c.transform().parent(); t; t = t->parent())
+    if (t->gameObject().GetComponent<engine::Canvas>()) return false;
+  return true;
+}
+
+}  // namespace
+
+void BindUiProbe(GameProbe& probe) {
+  probe.activeUi = [] {
+    std::vector<std::string> names;
+    std::unordered_set<std::string> seen;
+    for (engine::Canvas* c : engine::FindObjectsOfType<engine::Canvas>())
+      if (IsOutermost(*c)) CollectActive(c->transform(), names, seen);
+    return names;
+  };
+  probe.uiRect = [](engine::GameObject& go) -> std::optional<ScreenRect> {
+    auto* rt = go.GetComponent<engine::RectTransform>();
+    if (!rt || !go.GetComponentInParent<engine::Canvas>()) return std::nullopt;
+    const engine::Rect r = rt->screenRect();
+    return ScreenRect{r.x, r.y, r.width, r.height};
+  };
+  probe.inspectExtras = [](engine::GameObject& go, nlohmann::json& out) {
+    const engine::TextBase* label = go.GetComponent<engine::TextBase>();
+    if (!label) label = go.GetComponentInChildren<engine::TextBase>(true);
+    if (label) out["text"] = label->text();
+    if (const auto* image = go.GetComponent<engine::Image>()) out["fill"] = JsonLines::Number(image->fillAmount());
+    if (const auto* g = go.GetComponent<engine::Graphic>()) {
+      const engine::Color c = g->color();
+      out["color"] = {JsonLines::Number(c.r), JsonLines::Number(c.g), JsonLines::Number(c.b),
+                      JsonLines::Number(c.a)};
+    }
+  };
+}
+
+}  // namespace app
