@@ -20,7 +20,13 @@ void OnSignal(int) { g_stop = 1; }
 
 int RunHeadless(GameHost& host) {
   JsonLines out = JsonLines::ClaimStdout();
+  // The runner listens to the log before the game starts, so start-up lines reach the dump.
   HeadlessRunner runner(host, out);
+  std::string error;
+  if (!host.Start(error)) {
+    std::fprintf(stderr, "knifecourse: %s\n", error.c_str());
+    return 2;
+  }
   const Options& o = host.options();
   if (o.autoplay > 0) return runner.RunAutoplay(o.autoplay);
   if (!o.script) {
@@ -61,11 +67,6 @@ int Main(int argc, char** argv) {
     return 2;
   }
   GameHost host(*parsed.options);
-  std::string error;
-  if (!host.Start(error)) {
-    std::fprintf(stderr, "knifecourse: %s\n", error.c_str());
-    return 2;
-  }
   return parsed.options->headless ? RunHeadless(host) : RunWindow(host);
 }
 

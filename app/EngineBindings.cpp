@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameHost.h"
+#include "app/KnifeProbe.h"
 #include "app/UiProbe.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
@@ -80,6 +81,7 @@ bool BindEngineServices(GameHost& host, std::string& error) {
   if (o.headless) host.AddService(std::make_shared<engine::Renderer>());
 
   BindUiProbe(host.probe());
+  BindKnifeProbe(host.probe());
   return true;
 }
 
