@@ -1,0 +1,317 @@
+#include "engine/core/PlayerPrefs.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <map>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "engine/platform/WallClock.h"
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Column `kind` of the table: which Value alternative a row holds.
+enum Kind { kInt = 0, kFloat = 1, kString = 2 };
+
+struct Store {
+  std::map<std::string, PlayerPrefs::Value> values;
+  // Writes since the last commit; nullopt deletes the key.
+  std::map<std::string, std::optional<PlayerPrefs::Value>> pending;
+  bool clearAll = false;
+  sqlite3* db = nullptr;
+  sqlite3_stmt* upsert = nullptr;
+  sqlite3_stmt* remove = nullptr;
+  std::string path;
+
+  ~Store() { CloseDb(); }
+
+  void CloseDb() {
+    sqlite3_finalize(upsert);
+    sqlite3_finalize(remove);
+    upsert = remove = nullptr;
+    if (db) sqlite3_close(db);
+    db = nullptr;
+  }
+  void Reset() {
+    values.clear();
+    pending.clear();
+    clearAll = false;
+  }
+};
+
+Store& S() {
+  static Store store;
+  return store;
+}
+
+struct DbError {
+  int code = SQLITE_OK;
+  std::string message;
+};
+
+bool Exec(sqlite3* db, const char* sql, DbError& err) {
+  char* msg = nullptr;
+  const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &msg);
+  if (rc == SQLITE_OK) return true;
+  err = {rc, msg ? msg : sqlite3_errstr(rc)};
+  sqlite3_free(msg);
+  return false;
+}
+
+// Opens the file and loads every row into the store; on failure the handle is closed.
+bool OpenAndLoad(Store& s, const std::string& path, DbError& err) {
+  s.Reset();
+  int rc = sqlite3_open_v2(path.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  auto fail = [&](int code, std::string message) {
+    err = {code, std::move(message)};
+    s.CloseDb();
+    s.Reset();
+    return false;
+  };
+  if (rc != SQLITE_OK) return fail(rc, s.db ? sqlite3_errmsg(s.db) : sqlite3_errstr(rc));
+  sqlite3_busy_timeout(s.db, 2000);
+  // WAL with FULL sync: a commit is on disk when Save() returns, and a kill at any moment
+  // leaves either the old or the new state.
+  if (!Exec(s.db, "PRAGMA journal_mode=WAL", err) || !Exec(s.db, "PRAGMA synchronous=FULL", err) ||
+      !Exec(s.db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)",
+            err))
+    return fail(err.code, err.message);
+
+  sqlite3_stmt* check = nullptr;
+  rc = sqlite3_prepare_v2(s.db, "PRAGMA quick_check", -1, &check, nullptr);
+  if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(s.db));
+  rc = sqlite3_step(check);
+  const std::string verdict = rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : "";
+  sqlite3_finalize(check);
+  if (verdict != "ok") return fail(SQLITE_CORRUPT, "integrity check: " + (verdict.empty() ? sqlite3_errmsg(s.db) : verdict));
+
+  sqlite3_stmt* all = nullptr;
+  rc = sqlite3_prepare_v2(s.db, "SELECT key, kind, value FROM prefs", -1, &all, nullptr);
+  if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(s.db));
+  int skipped = 0;
+  while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
+    const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
+    std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(all, 0)));
+    const int kind = sqlite3_column_int(all, 1);
+    const int type = sqlite3_column_type(all, 2);
+    if (kind == kInt && type == SQLITE_INTEGER) {
+      const sqlite3_int64 v = sqlite3_column_int64(all, 2);
+      if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+        ++skipped;
+        continue;
+      }
+      s.values[key] = static_cast<int>(v);
+    } else if (kind == kFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER || type == SQLITE_NULL)) {
+      // SQLite keeps NaN as NULL.
+      s.values[key] = type == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                          : static_cast<float>(sqlite3_column_double(all, 2));
+    } else if (kind == kString && (type == SQLITE_TEXT || type == SQLITE_BLOB)) {
+      const auto* text = static_cast<const char*>(sqlite3_column_blob(all, 2));
+      s.values[key] = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(all, 2)));
+    } else {
+      ++skipped;
+    }
+  }
+  sqlite3_finalize(all);
+  if (rc != SQLITE_DONE) return fail(rc, sqlite3_errmsg(s.db));
+  if (skipped)
+    Debug::LogWarning("PlayerPrefs: " + std::to_string(skipped) + " unreadable entries in " + path + " ignored");
+
+  if (sqlite3_prepare_v2(s.db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", -1, &s.upsert,
+                         nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(s.db, "DELETE FROM prefs WHERE key = ?1", -1, &s.remove, nullptr) != SQLITE_OK)
+    return fail(sqlite3_errcode(s.db), sqlite3_errmsg(s.db));
+  return true;
+}
+
+// A name beside the file that no earlier move took: "<path>.corrupt-20261223-100000".
+std::string AsideName(const std::string& path) {
+  const std::string base = path + ".corrupt-" + WallClock::SystemNow().ToString("yyyyMMdd-HHmmss");
+  std::error_code ec;
+  std::string name = base;
+  for (int n = 1; fs::exists(name, ec); ++n) name = base + "-" + std::to_string(n);
+  return name;
+}
+
+bool CommitPending(Store& s, DbError& err) {
+  if (!Exec(s.db, "BEGIN IMMEDIATE", err)) return false;
+  bool ok = !s.clearAll || Exec(s.db, "DELETE FROM prefs", err);
+  for (auto it = s.pending.begin(); ok && it != s.pending.end(); ++it) {
+    const std::string& key = it->first;
+    sqlite3_stmt* st = it->second ? s.upsert : s.remove;
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (it->second) {
+      const PlayerPrefs::Value& v = *it->second;
+      if (const int* i = std::get_if<int>(&v)) {
+        sqlite3_bind_int(st, 2, kInt);
+        sqlite3_bind_int(st, 3, *i);
+      } else if (const float* f = std::get_if<float>(&v)) {
+        sqlite3_bind_int(st, 2, kFloat);
+        if (std::isnan(*f)) sqlite3_bind_null(st, 3);
+        else sqlite3_bind_double(st, 3, *f);
+      } else {
+        const std::string& text = std::get<std::string>(v);
+        sqlite3_bind_int(st, 2, kString);
+        sqlite3_bind_text64(st, 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+      }
+    }
+    const int rc = sqlite3_step(st);
+    if (rc != SQLITE_DONE) {
+      err = {rc, sqlite3_errmsg(s.db)};
+      ok = false;
+    }
+    sqlite3_reset(st);
+  }
+  if (ok && Exec(s.db, "COMMIT", err)) return true;
+  DbError ignored;
+  Exec(s.db, "ROLLBACK", ignored);
+  return false;
+}
+
+template <class T>
+T GetAs(const std::string& key, T fallback) {
+  const auto& values = S().values;
+  const auto it = values.find(key);
+  if (it == values.end()) return fallback;
+  const T* v = std::get_if<T>(&it->second);
+  return v ? *v : fallback;
+}
+
+void Put(const std::string& key, PlayerPrefs::Value v) {
+  Store& s = S();
+  s.values[key] = v;
+  s.pending[key] = std::move(v);
+}
+
+}  // namespace
+
+bool PlayerPrefs::Open(const std::string& filePath) {
+  Store& s = S();
+  if (s.db) Close();
+  s.Reset();
+  s.path = filePath;
+
+  std::error_code ec;
+  const fs::path parent = fs::path(filePath).parent_path();
+  if (!parent.empty()) fs::create_directories(parent, ec);
+  if (ec) {
+    Debug::LogError("PlayerPrefs: cannot create folder " + parent.string() + " (" + ec.message() +
+                    "); the store keeps values in memory only");
+    return false;
+  }
+
+  DbError err;
+  if (OpenAndLoad(s, filePath, err)) return true;
+  if (err.code == SQLITE_BUSY || err.code == SQLITE_LOCKED || err.code == SQLITE_NOMEM) {
+    // The file may be sound, only in use: leave it where it is.
+    Debug::LogError("PlayerPrefs: " + filePath + " is in use (" + err.message +
+                    "); the store keeps values in memory only");
+    return false;
+  }
+
+  std::string movedTo;
+  if (fs::exists(filePath, ec)) {
+    const std::string aside = AsideName(filePath);
+    fs::rename(filePath, aside, ec);
+    if (!ec) {
+      movedTo = aside;
+      // A journal beside a bad file belongs to it, not to the fresh store.
+      std::error_code ignored;
+      if (fs::exists(filePath + "-wal", ignored)) fs::rename(filePath + "-wal", aside + "-wal", ignored);
+      fs::remove(filePath + "-shm", ignored);
+      fs::remove(filePath + "-journal", ignored);
+    }
+  }
+  if (movedTo.empty()) {
+    Debug::LogError("PlayerPrefs: " + filePath + " cannot be used (" + err.message +
+                    "); the store keeps values in memory only");
+    return false;
+  }
+  DbError second;
+  if (!OpenAndLoad(s, filePath, second)) {
+    Debug::LogError("PlayerPrefs: " + filePath + " was unreadable (" + err.message + ") and moved to " + movedTo +
+                    "; a new file cannot be made either (" + second.message + "), keeping values in memory only");
+    return false;
+  }
+  Debug::LogError("PlayerPrefs: " + filePath + " was unreadable (" + err.message + "); moved to " + movedTo +
+                  ", starting with an empty store");
+  return false;
+}
+
+void PlayerPrefs::Close() {
+  Store& s = S();
+  Save();
+  s.CloseDb();
+  s.Reset();
+  s.path.clear();
+}
+
+const std::string& PlayerPrefs::path() { return S().path; }
+bool PlayerPrefs::IsOpen() { return S().db != nullptr; }
+bool PlayerPrefs::HasUnsavedChanges() { return S().clearAll || !S().pending.empty(); }
+
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return GetAs<int>(key, defaultValue); }
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) { return GetAs<float>(key, defaultValue); }
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+  return GetAs<std::string>(key, defaultValue);
+}
+void PlayerPrefs::SetInt(const std::string& key, int value) { Put(key, value); }
+void PlayerPrefs::SetFloat(const std::string& key, float value) { Put(key, value); }
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Put(key, value); }
+bool PlayerPrefs::HasKey(const std::string& key) { return S().values.count(key) != 0; }
+
+void PlayerPrefs::DeleteKey(const std::string& key) {
+  Store& s = S();
+  if (s.values.erase(key) == 0 && !s.pending.count(key)) return;
+  s.pending[key] = std::nullopt;
+}
+
+void PlayerPrefs::DeleteAll() {
+  Store& s = S();
+  s.values.clear();
+  s.pending.clear();
+  s.clearAll = true;
+}
+
+void PlayerPrefs::Save() {
+  Store& s = S();
+  if (!HasUnsavedChanges()) return;
+  if (!s.db) {
+    s.pending.clear();
+    s.clearAll = false;
+    return;
+  }
+  DbError err;
+  if (!CommitPending(s, err)) {
+    // Everything stays pending, so the next Save() tries again; memory keeps the values.
+    Debug::LogError("PlayerPrefs: saving to " + s.path + " failed (" + err.message + "); will retry on next save");
+    return;
+  }
+  s.pending.clear();
+  s.clearAll = false;
+}
+
+std::optional<PlayerPrefs::Value> PlayerPrefs::Get(const std::string& key) {
+  const auto& values = S().values;
+  const auto it = values.find(key);
+  if (it == values.end()) return std::nullopt;
+  return it->second;
+}
+
+std::vector<std::string> PlayerPrefs::Keys() {
+  std::vector<std::string> keys;
+  keys.reserve(S().values.size());
+  for (const auto& [key, value] : S().values) keys.push_back(key);
+  return keys;
+}
+
+}  // namespace engine
