@@ -1,0 +1,262 @@
+#include "engine/physics/Physics.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+Transform* RaycastHit::transform() const {
+  if (Rigidbody* rb = rigidbody()) return &rb->transform();
+  return collider ? &collider->transform() : nullptr;
+}
+
+void Physics::SetGravity(Vector3 g) {
+  gravity_ = g;
+  if (PhysicsWorld* w = PhysicsWorld::Instance()) w->GravityChanged();
+}
+
+void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+  if (layer1 < 0 || layer1 >= kLayerCount || layer2 < 0 || layer2 >= kLayerCount) return;
+  const uint32_t b1 = 1u << layer1, b2 = 1u << layer2;
+  if (ignore) {
+    ignoreMatrix_[layer1] |= b2;
+    ignoreMatrix_[layer2] |= b1;
+  } else {
+    ignoreMatrix_[layer1] &= ~b2;
+    ignoreMatrix_[layer2] &= ~b1;
+  }
+  if (PhysicsWorld* w = PhysicsWorld::Instance()) w->LayersChanged();
+}
+
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
+  if (layer1 < 0 || layer1 >= kLayerCount || layer2 < 0 || layer2 >= kLayerCount) return false;
+  return (ignoreMatrix_[layer1] >> layer2) & 1u;
+}
+
+void Physics::ResetSettings() {
+  gravity_ = {0, -9.81f, 0};
+  queriesHitTriggers_ = true;
+  ignoreMatrix_ = {};
+  LayerMask::ResetNames();
+  if (PhysicsWorld* w = PhysicsWorld::Instance()) {
+    w->GravityChanged();
+    w->LayersChanged();
+  }
+}
+
+namespace {
+
+constexpr float kFarthest = 1e5f;
+
+struct QueryFilter {
+  int mask;
+  bool triggers;
+  bool Accept(const Collider* c) const {
+    if (!c || !c->isActiveAndEnabled()) return false;
+    if (!((mask >> c->gameObject().layer()) & 1)) return false;
+    return triggers || !c->isTrigger();
+  }
+};
+
+QueryFilter MakeFilter(int mask, QueryTriggerInteraction q) {
+  const bool triggers = q == QueryTriggerInteraction::UseGlobal ? Physics::queriesHitTriggers()
+                                                                 : q == QueryTriggerInteraction::Collide;
+  return {mask, triggers};
+}
+
+PhysicsWorld* ReadyWorld() {
+  PhysicsWorld* w = PhysicsWorld::Instance();
+  if (w) w->SyncForQuery();
+  return w;
+}
+
+int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
+
+struct RayCallback : btCollisionWorld::RayResultCallback {
+  QueryFilter filter;
+  btVector3 from, to;
+  bool all = false;
+  std::vector<RaycastHit> hits;
+  explicit RayCallback(QueryFilter f) : filter(f) {}
+  bool needsCollision(btBroadphaseProxy*) const override { return true; }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    Collider* c = PhysicsWorld::ColliderOf(r.m_collisionObject, ChildIndex(r.m_localShapeInfo));
+    if (!filter.Accept(c)) return m_closestHitFraction;
+    if (!all && r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+    const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                           : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    RaycastHit h;
+    h.point = bt::V(from.lerp(to, r.m_hitFraction));
+    h.normal = bt::V(n.normalized());
+    h.distance = r.m_hitFraction * (to - from).length();
+    h.collider = c;
+    if (all) {
+      hits.push_back(h);
+      m_collisionObject = r.m_collisionObject;
+      return m_closestHitFraction;
+    }
+    hits.assign(1, h);
+    m_closestHitFraction = r.m_hitFraction;
+    m_collisionObject = r.m_collisionObject;
+    return r.m_hitFraction;
+  }
+};
+
+std::vector<RaycastHit> Ray(Vector3 origin, Vector3 direction, float maxDistance, int mask,
+                            QueryTriggerInteraction q, bool all) {
+  PhysicsWorld* w = ReadyWorld();
+  const Vector3 dir = direction.normalized();
+  if (!w || dir == Vector3{} || !(maxDistance > 0)) return {};
+  RayCallback cb(MakeFilter(mask, q));
+  cb.all = all;
+  cb.from = bt::V(origin);
+  cb.to = bt::V(origin + dir * std::min(maxDistance, kFarthest));
+  w->bt().rayTest(cb.from, cb.to, cb);
+  std::stable_sort(cb.hits.begin(), cb.hits.end(),
+                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  return cb.hits;
+}
+
+struct SweepCallback : btCollisionWorld::ConvexResultCallback {
+  QueryFilter filter;
+  float length = 0;
+  bool found = false;
+  RaycastHit hit;
+  explicit SweepCallback(QueryFilter f) : filter(f) {}
+  bool needsCollision(btBroadphaseProxy*) const override { return true; }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+    Collider* c = PhysicsWorld::ColliderOf(r.m_hitCollisionObject, ChildIndex(r.m_localShapeInfo));
+    if (!filter.Accept(c) || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+    const btVector3 n = normalInWorldSpace
+                            ? r.m_hitNormalLocal
+                            : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    found = true;
+    hit.point = bt::V(r.m_hitPointLocal);
+    hit.normal = bt::V(n.normalized());
+    hit.distance = r.m_hitFraction * length;
+    hit.collider = c;
+    m_closestHitFraction = r.m_hitFraction;
+    return r.m_hitFraction;
+  }
+};
+
+struct OverlapCallback : btCollisionWorld::ContactResultCallback {
+  QueryFilter filter;
+  const btCollisionObject* probe = nullptr;
+  std::vector<Collider*> found;
+  explicit OverlapCallback(QueryFilter f) : filter(f) {}
+  bool needsCollision(btBroadphaseProxy*) const override { return true; }
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                           const btCollisionObjectWrapper* w1, int, int index1) override {
+    if (cp.getDistance() > 0) return 0;
+    const bool probeFirst = w0->getCollisionObject() == probe;
+    Collider* c = probeFirst ? PhysicsWorld::ColliderOf(w1->getCollisionObject(), index1)
+                             : PhysicsWorld::ColliderOf(w0->getCollisionObject(), index0);
+    if (filter.Accept(c) && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+    return 0;
+  }
+};
+
+}  // namespace
+
+bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
+                      QueryTriggerInteraction q) {
+  auto hits = Ray(origin, direction, maxDistance, layerMask, q, false);
+  if (hits.empty()) return false;
+  hit = hits.front();
+  return true;
+}
+
+bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                      QueryTriggerInteraction q) {
+  return !Ray(origin, direction, maxDistance, layerMask, q, false).empty();
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                                            QueryTriggerInteraction q) {
+  return Ray(origin, direction, maxDistance, layerMask, q, true);
+}
+
+bool Physics::BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, RaycastHit& hit,
+                      Quaternion orientation, float maxDistance, int layerMask, QueryTriggerInteraction q) {
+  PhysicsWorld* w = ReadyWorld();
+  const Vector3 dir = direction.normalized();
+  if (!w || dir == Vector3{} || !(maxDistance > 0)) return false;
+  const float length = std::min(maxDistance, kFarthest);
+  const Vector3 h{std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z)};
+  btBoxShape box(bt::V(h));
+  box.setMargin(std::clamp(std::min({h.x, h.y, h.z}) * 0.1f, 1e-4f, 0.04f));
+  SweepCallback cb(MakeFilter(layerMask, q));
+  cb.length = length;
+  w->bt().convexSweepTest(&box, bt::T(center, orientation), bt::T(center + dir * length, orientation), cb);
+  if (!cb.found) return false;
+  hit = cb.hit;
+  return true;
+}
+
+std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
+                                           int layerMask, QueryTriggerInteraction q) {
+  PhysicsWorld* w = ReadyWorld();
+  if (!w) return {};
+  const Vector3 h{std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z)};
+  btBoxShape box(bt::V(h));
+  box.setMargin(std::clamp(std::min({h.x, h.y, h.z}) * 0.1f, 1e-4f, 0.04f));
+  btCollisionObject probe;
+  probe.setCollisionShape(&box);
+  probe.setWorldTransform(bt::T(center, orientation));
+  OverlapCallback cb(MakeFilter(layerMask, q));
+  cb.probe = &probe;
+  w->bt().contactTest(&probe, cb);
+  // Bullet reports in broadphase order; sort for a stable answer.
+  std::stable_sort(cb.found.begin(), cb.found.end(),
+                   [](const Collider* a, const Collider* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+  return cb.found;
+}
+
+// ---- layer names ----
+
+std::array<std::string, Physics::kLayerCount> LayerMask::DefaultNames() {
+  std::array<std::string, Physics::kLayerCount> n{};
+  n[0] = "Default";
+  n[1] = "TransparentFX";
+  n[2] = "Ignore Raycast";
+  n[4] = "Water";
+  n[5] = "UI";
+  return n;
+}
+
+void LayerMask::ResetNames() { names_ = DefaultNames(); }
+
+int LayerMask::NameToLayer(std::string_view name) {
+  if (name.empty()) return -1;
+  for (int i = 0; i < Physics::kLayerCount; ++i)
+    if (names_[i] == name) return i;
+  return -1;
+}
+
+std::string LayerMask::LayerToName(int layer) {
+  if (layer < 0 || layer >= Physics::kLayerCount) return {};
+  return names_[layer];
+}
+
+void LayerMask::SetLayerName(int layer, std::string name) {
+  if (layer < 0 || layer >= Physics::kLayerCount) return;
+  names_[layer] = std::move(name);
+}
+
+int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
+  int mask = 0;
+  for (std::string_view n : names)
+    if (const int l = NameToLayer(n); l >= 0) mask |= 1 << l;
+  return mask;
+}
+
+}  // namespace engine

@@ -1,0 +1,269 @@
+// The world's side of keeping Bullet in step with the scene: attachments, shapes, modes,
+// direct transform writes, and the swept trigger checks after a step.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BodyMotionState.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+namespace {
+
+float DampingFor(float drag, float dt) {
+  if (drag <= 0 || dt <= 0) return 0;
+  return std::clamp(1.0f - std::pow(1.0f + drag * dt, -1.0f / dt), 0.0f, 1.0f);
+}
+
+void RelativePose(const Rigidbody& rb, const Collider& part, Vector3& pos, Quaternion& rot) {
+  Vector3 wp;
+  Quaternion wr;
+  part.WorldPose(wp, wr);
+  const Quaternion inv = Quaternion::Inverse(rb.transform().rotation());
+  pos = inv * (wp - rb.transform().position());
+  rot = inv * wr;
+}
+
+btTransform ComOffset(Vector3 com) { return btTransform(btQuaternion::getIdentity(), bt::V(com)); }
+
+}  // namespace
+
+void PhysicsWorld::ApplyBodyMode(Rigidbody& rb) {
+  btRigidBody& b = *rb.body_;
+  if (b.isInWorld()) world_->removeRigidBody(&b);
+  if (rb.isKinematic_) {
+    b.setCollisionFlags(b.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    b.setMassProps(0, btVector3(0, 0, 0));
+    b.setLinearVelocity(btVector3(0, 0, 0));
+    b.setAngularVelocity(btVector3(0, 0, 0));
+  } else {
+    b.setCollisionFlags(b.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+    const float mass = std::max(rb.mass_, 1e-7f);
+    btVector3 inertia(mass, mass, mass);
+    if (rb.compound_->getNumChildShapes() == 1 &&
+        rb.compound_->getChildTransform(0).getBasis() == btMatrix3x3::getIdentity())
+      rb.compound_->getChildShape(0)->calculateLocalInertia(mass, inertia);
+    else if (rb.compound_->getNumChildShapes() > 0)
+      rb.compound_->calculateLocalInertia(mass, inertia);
+    else
+      inertia *= 0.1f;
+    b.setMassProps(mass, inertia);
+  }
+  b.setCollisionFlags(b.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+  b.updateInertiaTensor();
+  if (rb.useGravity_) {
+    b.setFlags(b.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+    b.setGravity(bt::V(Physics::gravity()));
+  } else {
+    b.setFlags(b.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    b.setGravity(btVector3(0, 0, 0));
+  }
+  b.setLinearFactor(bt::V(rb.LinearFactor()));
+  b.setAngularFactor(bt::V(rb.AngularFactor()));
+  b.setSleepingThresholds(0.1f, 0.1f);
+  AddObject(&b, true);
+  if (rb.isKinematic_) b.setActivationState(DISABLE_DEACTIVATION);
+  else b.forceActivationState(ACTIVE_TAG);
+  b.setDeactivationTime(0);
+  rb.modeDirty_ = false;
+  rb.lastLayer_ = rb.gameObject().layer();
+}
+
+void PhysicsWorld::RebuildBody(Rigidbody& rb) {
+  rb.partsDirty_ = false;
+  Transform& tr = rb.transform();
+  if (!rb.body_) {
+    rb.motion_ = std::make_unique<BodyMotionState>();
+    rb.compound_ = std::make_unique<btCompoundShape>();
+    btRigidBody::btRigidBodyConstructionInfo info(1, rb.motion_.get(), rb.compound_.get());
+    rb.body_ = std::make_unique<btRigidBody>(info);
+    rb.body_->setUserIndex(2);
+    rb.body_->setUserPointer(&rb);
+    rb.body_->setLinearVelocity(bt::V(rb.velocity_));
+    rb.body_->setAngularVelocity(bt::V(rb.angularVelocity_));
+  }
+  // Centre of mass: volume-weighted centroid of the parts.
+  float total = 0;
+  Vector3 weighted{};
+  std::vector<std::pair<Vector3, Quaternion>> poses;
+  poses.reserve(rb.parts_.size());
+  for (Collider* c : rb.parts_) {
+    c->EnsureShape(c->transform().lossyScale());
+    Vector3 p;
+    Quaternion q;
+    RelativePose(rb, *c, p, q);
+    c->lastPos_ = p;
+    c->lastRot_ = q;
+    poses.emplace_back(p, q);
+    total += c->volume_;
+    weighted += (p + q * c->centroid_) * c->volume_;
+  }
+  const Vector3 oldCom = rb.com_;
+  rb.com_ = total > 1e-12f ? weighted / total : Vector3{};
+  auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(rb.parts_.size()));
+  for (size_t i = 0; i < rb.parts_.size(); ++i) {
+    rb.parts_[i]->childIndex_ = static_cast<int>(i);
+    compound->addChildShape(bt::T(poses[i].first - rb.com_, poses[i].second), rb.parts_[i]->shape_.get());
+  }
+  btRigidBody& b = *rb.body_;
+  if (b.isInWorld()) world_->removeRigidBody(&b);
+  b.setCollisionShape(compound.get());
+  rb.compound_ = std::move(compound);
+  // Keep the body where its transform is, around the new centre.
+  (void)oldCom;
+  const btTransform pose = bt::T(tr.position(), tr.rotation()) * ComOffset(rb.com_);
+  b.setWorldTransform(pose);
+  b.setInterpolationWorldTransform(pose);
+  rb.motion_->pose = pose;
+  rb.lastPos_ = tr.position();
+  rb.lastRot_ = tr.rotation();
+  // Continuous collision once a step moves the body more than half its thinnest size.
+  if (rb.compound_->getNumChildShapes() > 0) {
+    btVector3 mn, mx;
+    rb.compound_->getAabb(btTransform::getIdentity(), mn, mx);
+    const btVector3 half = (mx - mn) * 0.5f;
+    const float thin = std::max(1e-3f, std::min({half.x(), half.y(), half.z()}));
+    b.setCcdMotionThreshold(thin);
+    b.setCcdSweptSphereRadius(thin * 0.9f);
+  }
+  ApplyBodyMode(rb);
+}
+
+void PhysicsWorld::SyncBody(Rigidbody& rb, float dt) {
+  if (!rb.body_ || rb.partsDirty_) RebuildBody(rb);
+  btRigidBody& b = *rb.body_;
+  Transform& tr = rb.transform();
+  const Vector3 p = tr.position();
+  const Quaternion q = tr.rotation();
+  const bool written = !(p == rb.lastPos_ && q == rb.lastRot_);
+  if (written || b.isActive()) {
+    for (Collider* c : rb.parts_) {
+      Vector3 rp;
+      Quaternion rq;
+      RelativePose(rb, *c, rp, rq);
+      if (c->shapeDirty_ || !(c->transform().lossyScale() == c->shapeScale_) || !(rp == c->lastPos_) ||
+          !(rq == c->lastRot_)) {
+        rb.partsDirty_ = true;
+        break;
+      }
+    }
+    if (rb.partsDirty_) RebuildBody(rb);
+  }
+  if (rb.modeDirty_) ApplyBodyMode(rb);
+  if (rb.gameObject().layer() != rb.lastLayer_) {
+    world_->removeRigidBody(&b);
+    AddObject(&b, true);
+    if (rb.isKinematic_) b.setActivationState(DISABLE_DEACTIVATION);
+    rb.lastLayer_ = rb.gameObject().layer();
+  }
+  b.setDamping(DampingFor(rb.drag_, dt), DampingFor(rb.angularDrag_, dt));
+
+  const Vector3 tp = rb.hasMovePos_ ? rb.movePos_ : p;
+  const Quaternion tq = rb.hasMoveRot_ ? rb.moveRot_ : q;
+  const btTransform target = bt::T(tp, tq) * ComOffset(rb.com_);
+  if (rb.isKinematic_) {
+    rb.motion_->pose = target;
+  } else if (written || rb.hasMovePos_ || rb.hasMoveRot_) {
+    b.setWorldTransform(target);
+    b.setInterpolationWorldTransform(target);
+    b.activate(true);
+  }
+  rb.preStepVelocity_ = bt::V(b.getLinearVelocity());
+  rb.prePos_ = bt::V(b.getWorldTransform().getOrigin());
+  rb.preRot_ = bt::Q(b.getWorldTransform().getRotation());
+}
+
+void PhysicsWorld::SyncStandalone(Collider& c) {
+  btCollisionObject& o = *c.object_;
+  const int layer = c.gameObject().layer();
+  const bool reshape = c.EnsureShape(c.transform().lossyScale());
+  Vector3 p;
+  Quaternion q;
+  c.WorldPose(p, q);
+  const bool moved = !(p == c.lastPos_ && q == c.lastRot_);
+  const bool readd = reshape || layer != c.lastLayer_ || !o.getBroadphaseHandle();
+  if (readd) {
+    RemoveObject(&o, false);
+    o.setCollisionShape(c.shape_.get());
+    int flags = btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    if (c.isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    o.setCollisionFlags(flags);
+    o.setWorldTransform(bt::T(p, q));
+    AddObject(&o, false);
+    // Static parts sleep so resting bodies cost nothing against them; a body's trigger
+    // stays awake to keep reporting.
+    o.forceActivationState(c.body_ ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+  } else if (moved) {
+    o.setWorldTransform(bt::T(p, q));
+    world_->updateSingleAabb(&o);
+  }
+  c.lastPos_ = p;
+  c.lastRot_ = q;
+  c.lastLayer_ = layer;
+}
+
+namespace {
+
+struct SweepCallback : btCollisionWorld::ConvexResultCallback {
+  const btCollisionObject* self = nullptr;
+  Collider* me = nullptr;
+  bool triggersOnly = false;
+  std::vector<Collider*> hits;
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return o != self && PhysicsWorld::PairAllowed(self, o);
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
+    Collider* c = PhysicsWorld::ColliderOf(r.m_hitCollisionObject,
+                                           r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
+    if (c && c != me && (!triggersOnly || c->isTrigger()) &&
+        std::find(hits.begin(), hits.end(), c) == hits.end())
+      hits.push_back(c);
+    return 1;
+  }
+};
+
+}  // namespace
+
+// Bullet tests overlaps at the start of a step, so something fast can pass through a
+// trigger between two steps. Moving triggers, and the parts of bodies moving faster than
+// their continuous-collision threshold, are swept over the step to catch those.
+void PhysicsWorld::SweepMovers() {
+  for (Rigidbody* rb : bodies_) {
+    if (!rb->body_) continue;
+    const btRigidBody& b = *rb->body_;
+    const btTransform pre = bt::T(rb->prePos_, rb->preRot_);
+    const btTransform& post = b.getWorldTransform();
+    const float moved = (post.getOrigin() - pre.getOrigin()).length();
+    const float turned = post.getRotation().angleShortestPath(pre.getRotation());
+    if (moved < 1e-5f && turned < 1e-4f) continue;
+    const btTransform delta = post * pre.inverse();
+    for (Collider* c : colliders_) {
+      if (c->body_ != rb || !c->isTrigger_ || !c->object_ || !c->shape_) continue;
+      SweepCallback cb;
+      cb.self = c->object_.get();
+      cb.me = c;
+      const btTransform from = c->object_->getWorldTransform();
+      world_->convexSweepTest(c->shape_.get(), from, delta * from, cb);
+      for (Collider* h : cb.hits) contacts_.Touch(c, h);
+    }
+    if (moved <= b.getCcdMotionThreshold()) continue;
+    for (Collider* c : rb->parts_) {
+      if (!c->shape_ || c->childIndex_ < 0 || c->childIndex_ >= rb->compound_->getNumChildShapes()) continue;
+      const btTransform& child = rb->compound_->getChildTransform(c->childIndex_);
+      SweepCallback cb;
+      cb.self = &b;
+      cb.me = c;
+      cb.triggersOnly = true;
+      world_->convexSweepTest(c->shape_.get(), pre * child, post * child, cb);
+      for (Collider* h : cb.hits) contacts_.Touch(c, h);
+    }
+  }
+}
+
+}  // namespace engine

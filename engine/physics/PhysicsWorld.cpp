@@ -1,0 +1,313 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kColliderTag = 1, kBodyTag = 2;
+// Collision contacts count within this gap, as the engine's default contact offset.
+constexpr float kContactOffset = 0.01f;
+
+struct Side {
+  int layer = 0;
+  const Rigidbody* body = nullptr;
+  bool trigger = false;
+  bool dynamic = false;
+};
+
+Side SideOf(const btCollisionObject* o) {
+  Side s;
+  if (o->getUserIndex() == kBodyTag) {
+    const auto* rb = static_cast<const Rigidbody*>(o->getUserPointer());
+    s.layer = rb->gameObject().layer();
+    s.body = rb;
+    s.dynamic = !rb->isKinematic();
+  } else if (o->getUserIndex() == kColliderTag) {
+    const auto* c = static_cast<const Collider*>(o->getUserPointer());
+    s.layer = c->gameObject().layer();
+    s.body = c->attachedRigidbody();
+    s.trigger = c->isTrigger();
+    s.dynamic = s.body && !s.body->isKinematic() && !s.trigger;
+  }
+  return s;
+}
+
+struct Filter : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    return PhysicsWorld::PairAllowed(static_cast<const btCollisionObject*>(p0->m_clientObject),
+                                     static_cast<const btCollisionObject*>(p1->m_clientObject));
+  }
+};
+
+float Combine(float a, float b, PhysicMaterialCombine ma, PhysicMaterialCombine mb) {
+  const auto m = std::max(ma, mb);  // Maximum > Multiply > Minimum > Average
+  switch (m) {
+    case PhysicMaterialCombine::Minimum: return std::min(a, b);
+    case PhysicMaterialCombine::Multiply: return a * b;
+    case PhysicMaterialCombine::Maximum: return std::max(a, b);
+    default: return (a + b) * 0.5f;
+  }
+}
+
+// Bullet multiplies materials; the engine averages them by default.
+bool MaterialCallback(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                      const btCollisionObjectWrapper* w1, int, int index1) {
+  const Collider* c0 = PhysicsWorld::ColliderOf(w0->getCollisionObject(), index0);
+  const Collider* c1 = PhysicsWorld::ColliderOf(w1->getCollisionObject(), index1);
+  if (!c0 || !c1) return false;
+  const PhysicMaterial& m0 = c0->material();
+  const PhysicMaterial& m1 = c1->material();
+  cp.m_combinedFriction = Combine(m0.dynamicFriction, m1.dynamicFriction, m0.frictionCombine, m1.frictionCombine);
+  cp.m_combinedRestitution = Combine(m0.bounciness, m1.bounciness, m0.bounceCombine, m1.bounceCombine);
+  return true;
+}
+
+}  // namespace
+
+struct PhysicsWorld::Bullet {
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  Filter filter;
+};
+
+PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {
+  world_ = &bullet_->world;
+  world_->getPairCache()->setOverlapFilterCallback(&bullet_->filter);
+  world_->setForceUpdateAllAabbs(false);
+  world_->setGravity(bt::V(Physics::gravity()));
+  world_->getSolverInfo().m_splitImpulse = true;
+  gContactAddedCallback = &MaterialCallback;
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld& PhysicsWorld::Acquire() {
+  if (!instance_) {
+    instance_ = std::make_unique<PhysicsWorld>();
+    Runtime::Current().AddSystem(instance_.get());
+  }
+  ++instance_->users_;
+  return *instance_;
+}
+
+void PhysicsWorld::Release() {
+  if (--users_ > 0 || stepping_) return;
+  if (Runtime::HasCurrent()) Runtime::Current().RemoveSystem(this);
+  instance_.reset();  // deletes this
+}
+
+void PhysicsWorld::GravityChanged() {
+  world_->setGravity(bt::V(Physics::gravity()));
+  for (Rigidbody* rb : bodies_)
+    if (rb->body_ && rb->useGravity_) {
+      rb->body_->setGravity(bt::V(Physics::gravity()));
+      rb->body_->activate();
+    }
+}
+
+Collider* PhysicsWorld::ColliderOf(const btCollisionObject* o, int childIndex) {
+  if (!o) return nullptr;
+  if (o->getUserIndex() == kColliderTag) return static_cast<Collider*>(o->getUserPointer());
+  if (o->getUserIndex() == kBodyTag) {
+    auto* rb = static_cast<Rigidbody*>(o->getUserPointer());
+    if (childIndex >= 0 && childIndex < static_cast<int>(rb->parts_.size())) return rb->parts_[childIndex];
+    return rb->parts_.size() == 1 ? rb->parts_[0] : nullptr;
+  }
+  return nullptr;
+}
+
+Rigidbody* PhysicsWorld::BodyOf(const btCollisionObject* o) {
+  if (o && o->getUserIndex() == kBodyTag) return static_cast<Rigidbody*>(o->getUserPointer());
+  if (o && o->getUserIndex() == kColliderTag) return static_cast<Collider*>(o->getUserPointer())->attachedRigidbody();
+  return nullptr;
+}
+
+bool PhysicsWorld::PairAllowed(const btCollisionObject* a, const btCollisionObject* b) {
+  const Side sa = SideOf(a), sb = SideOf(b);
+  if (!sa.body && !sb.body) return false;
+  if (sa.body == sb.body) return false;
+  if (Physics::GetIgnoreLayerCollision(sa.layer, sb.layer)) return false;
+  if (!sa.trigger && !sb.trigger && !sa.dynamic && !sb.dynamic) return false;
+  return true;
+}
+
+// ---- registration ----
+
+void PhysicsWorld::Add(Collider* c) {
+  colliders_.push_back(c);
+  topologyDirty_ = true;
+}
+
+void PhysicsWorld::Remove(Collider* c) {
+  contacts_.Forget(c);
+  if (c->object_) {
+    RemoveObject(c->object_.get(), false);
+    c->object_.reset();
+  }
+  if (Rigidbody* rb = c->body_) {
+    // Its compound still holds this collider's shape: out of the world until rebuilt.
+    rb->partsDirty_ = true;
+    if (rb->body_ && rb->body_->isInWorld()) world_->removeRigidBody(rb->body_.get());
+  }
+  c->body_ = nullptr;
+  c->childIndex_ = -1;
+  std::erase(colliders_, c);
+  topologyDirty_ = true;
+}
+
+void PhysicsWorld::Add(Rigidbody* b) {
+  bodies_.push_back(b);
+  b->partsDirty_ = b->modeDirty_ = true;
+  topologyDirty_ = true;
+}
+
+void PhysicsWorld::Remove(Rigidbody* b) {
+  for (Collider* c : b->parts_) contacts_.Forget(c);
+  if (b->body_ && b->body_->isInWorld()) world_->removeRigidBody(b->body_.get());
+  for (Collider* c : colliders_)
+    if (c->body_ == b) {
+      contacts_.Forget(c);
+      c->body_ = nullptr;
+      c->childIndex_ = -1;
+    }
+  b->parts_.clear();
+  std::erase(bodies_, b);
+  topologyDirty_ = true;
+}
+
+void PhysicsWorld::AddObject(btCollisionObject* o, bool isBody) {
+  if (isBody) world_->addRigidBody(static_cast<btRigidBody*>(o), -1, -1);
+  else world_->addCollisionObject(o, -1, -1);
+}
+
+void PhysicsWorld::RemoveObject(btCollisionObject* o, bool isBody) {
+  if (!o->getBroadphaseHandle()) return;
+  if (isBody) world_->removeRigidBody(static_cast<btRigidBody*>(o));
+  else world_->removeCollisionObject(o);
+}
+
+// ---- the step ----
+
+void PhysicsWorld::OnPhysicsStep(float dt) {
+  stepping_ = true;
+  Sync(dt);
+  world_->stepSimulation(dt, 0, dt);
+  WriteBack();
+  contacts_.BeginStep();
+  GatherContacts();
+  SweepMovers();
+  contacts_.Dispatch();
+  stepping_ = false;
+  if (users_ <= 0) {
+    ++users_;
+    Release();
+  }
+}
+
+void PhysicsWorld::SyncForQuery() {
+  Sync(Time::fixedDeltaTime());
+  world_->updateAabbs();
+}
+
+void PhysicsWorld::Sync(float dt) {
+  if (topologyDirty_) ResolveAttachments();
+  if (layersDirty_) {
+    layersDirty_ = false;
+    for (Rigidbody* rb : bodies_) rb->lastLayer_ = -1;
+    for (Collider* c : colliders_) c->lastLayer_ = -1;
+  }
+  for (Rigidbody* rb : bodies_) SyncBody(*rb, dt);
+  for (Collider* c : colliders_)
+    if (c->object_) SyncStandalone(*c);
+}
+
+void PhysicsWorld::ResolveAttachments() {
+  topologyDirty_ = false;
+  std::vector<std::vector<Collider*>> parts(bodies_.size());
+  for (Collider* c : colliders_) {
+    Rigidbody* rb = nullptr;
+    for (const Transform* t = &c->transform(); t && !rb; t = t->parent())
+      if (Rigidbody* r = t->gameObject().GetComponent<Rigidbody>(); r && r->registered_) rb = r;
+    if (c->body_ != rb) contacts_.Forget(c);
+    c->body_ = rb;
+    const bool standalone = !rb || c->isTrigger_;
+    if (standalone && !c->object_) {
+      c->object_ = std::make_unique<btCollisionObject>();
+      c->object_->setUserIndex(kColliderTag);
+      c->object_->setUserPointer(c);
+      c->shapeDirty_ = true;
+      c->lastLayer_ = -1;
+    } else if (!standalone && c->object_) {
+      RemoveObject(c->object_.get(), false);
+      c->object_.reset();
+    }
+    if (!standalone) {
+      const auto idx = std::find(bodies_.begin(), bodies_.end(), rb) - bodies_.begin();
+      parts[idx].push_back(c);
+    } else {
+      c->childIndex_ = -1;
+    }
+  }
+  for (size_t i = 0; i < bodies_.size(); ++i)
+    if (parts[i] != bodies_[i]->parts_) {
+      for (Collider* c : bodies_[i]->parts_) contacts_.Forget(c);
+      bodies_[i]->parts_ = std::move(parts[i]);
+      bodies_[i]->partsDirty_ = true;
+    }
+}
+
+void PhysicsWorld::WriteBack() {
+  for (Rigidbody* rb : bodies_) {
+    if (!rb->body_) continue;
+    btRigidBody& b = *rb->body_;
+    Transform& tr = rb->transform();
+    if (rb->isKinematic_) {
+      if (rb->hasMovePos_) tr.SetPosition(rb->movePos_);
+      if (rb->hasMoveRot_) tr.SetRotation(rb->moveRot_);
+    } else if (b.isActive() || rb->hasMovePos_ || rb->hasMoveRot_) {
+      const float maxW = rb->maxAngularVelocity_;
+      const btVector3 w = b.getAngularVelocity();
+      if (maxW >= 0 && w.length2() > maxW * maxW) b.setAngularVelocity(w * (maxW / w.length()));
+      const btTransform pose = b.getWorldTransform() * btTransform(btQuaternion::getIdentity(), bt::V(-rb->com_));
+      tr.SetPosition(bt::V(pose.getOrigin()));
+      tr.SetRotation(bt::Q(pose.getRotation()));
+    }
+    rb->hasMovePos_ = rb->hasMoveRot_ = false;
+    rb->lastPos_ = tr.position();
+    rb->lastRot_ = tr.rotation();
+  }
+}
+
+void PhysicsWorld::GatherContacts() {
+  btCollisionDispatcher& d = bullet_->dispatcher;
+  const int n = d.getNumManifolds();
+  for (int i = 0; i < n; ++i) {
+    const btPersistentManifold* m = d.getManifoldByIndexInternal(i);
+    const int points = m->getNumContacts();
+    for (int j = 0; j < points; ++j) {
+      const btManifoldPoint& pt = m->getContactPoint(j);
+      Collider* a = ColliderOf(m->getBody0(), pt.m_index0);
+      Collider* b = ColliderOf(m->getBody1(), pt.m_index1);
+      if (!a || !b) continue;
+      const bool trigger = a->isTrigger_ || b->isTrigger_;
+      if (pt.getDistance() > (trigger ? 0.0f : kContactOffset)) continue;
+      contacts_.Touch(a, b, true, bt::V(pt.getPositionWorldOnB()), bt::V(pt.m_normalWorldOnB), pt.getDistance(),
+                      pt.getAppliedImpulse());
+    }
+  }
+}
+
+}  // namespace engine

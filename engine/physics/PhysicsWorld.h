@@ -1,0 +1,80 @@
+#pragma once
+// The Bullet world behind bodies and colliders, joined to the frame as a FrameSystem. It
+// exists while anything physical is enabled and is rebuilt from scratch after, so each
+// Runtime starts from a fresh, deterministic solver. One step per fixed step:
+//   sync (attachments, shapes, direct transform writes, kinematic targets)
+//   -> Bullet step (with continuous collision for fast thin bodies)
+//   -> write poses back -> swept trigger checks -> contact callbacks.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/physics/ContactTracker.h"
+
+class btCollisionObject;
+class btDiscreteDynamicsWorld;
+class btCollisionShape;
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+class Physics;
+
+class PhysicsWorld : public FrameSystem {
+ public:
+  PhysicsWorld();
+  ~PhysicsWorld() override;
+  // The live world, or null when nothing physical is enabled.
+  static PhysicsWorld* Instance() { return instance_.get(); }
+
+  void OnPhysicsStep(float dt) override;
+  // Brings Bullet up to date with the scene for a query between steps.
+  void SyncForQuery();
+
+  btDiscreteDynamicsWorld& bt() { return *world_; }
+  // The collider behind a Bullet object (and compound child index), or null.
+  static Collider* ColliderOf(const btCollisionObject* o, int childIndex);
+  static Rigidbody* BodyOf(const btCollisionObject* o);
+  // Layer matrix, same-body and static-static rules for a pair of Bullet objects.
+  static bool PairAllowed(const btCollisionObject* a, const btCollisionObject* b);
+  void GravityChanged();
+  void LayersChanged() { layersDirty_ = true; }
+
+ private:
+  friend class Collider;
+  friend class Rigidbody;
+
+  static PhysicsWorld& Acquire();
+  void Add(Collider* c);
+  void Remove(Collider* c);
+  void Add(Rigidbody* b);
+  void Remove(Rigidbody* b);
+  void Release();
+
+  void Sync(float dt);
+  void ResolveAttachments();
+  void RebuildBody(Rigidbody& rb);
+  void ApplyBodyMode(Rigidbody& rb);
+  void SyncBody(Rigidbody& rb, float dt);
+  void SyncStandalone(Collider& c);
+  void AddObject(btCollisionObject* o, bool isBody);
+  void RemoveObject(btCollisionObject* o, bool isBody);
+  void WriteBack();
+  void SweepMovers();
+  void GatherContacts();
+
+  struct Bullet;
+  std::unique_ptr<Bullet> bullet_;
+  btDiscreteDynamicsWorld* world_ = nullptr;
+  std::vector<Collider*> colliders_;
+  std::vector<Rigidbody*> bodies_;
+  ContactTracker contacts_;
+  bool topologyDirty_ = true;
+  bool layersDirty_ = false;
+  bool stepping_ = false;
+  int users_ = 0;
+  static inline std::unique_ptr<PhysicsWorld> instance_;
+};
+
+}  // namespace engine
