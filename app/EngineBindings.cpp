@@ -10,31 +10,29 @@
 #include "app/UiProbe.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Requests.h"
 #include "engine/platform/WallClock.h"
 #include "engine/render/Renderer.h"
+#include "engine/sdk/SdkSimulator.h"
 
 namespace app {
 
 namespace {
 
-// The SDK configuration must at least be a readable JSON object; the simulator reads the
-// fields.
-bool ReadSdkConfig(const std::string& path, nlohmann::json& out, std::string& error) {
+// An SDK file named on the command line must be readable; what it holds is the
+// simulator's to judge (a malformed text logs one line and keeps the defaults).
+bool ReadSdkFile(const std::string& path, std::string& text, std::string& error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = "cannot read the SDK configuration " + path;
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  out = nlohmann::json::parse(text.str(), nullptr, false);
-  if (out.is_discarded() || !out.is_object()) {
-    error = "the SDK configuration " + path + " is not a JSON object";
-    return false;
-  }
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  text = buffer.str();
   return true;
 }
 
@@ -55,10 +53,11 @@ void BindPlatform(GameHost& host) {
   p.advanceClock = [](double s) { engine::WallClock::Advance(s); };
   p.drainHaptics = [] { return engine::Haptics::Drain(); };
   p.exitRequested = [] { return engine::Requests::QuitRequested(); };
-  // The platform's requests (exit dialog, more-games page, web pages) are the channel
+  // The platform's requests (exit dialog, more-games page, web pages) answer the channel
   // SDK's pay and core calls, so they join its journal.
   p.drainSdkJournal = [] {
     nlohmann::json out = nlohmann::json::array();
+    for (nlohmann::json& entry : engine::sdk::Sdk::Journal().Drain()) out.push_back(std::move(entry));
     for (const std::string& entry : engine::Requests::DrainJournal()) {
       nlohmann::json j = nlohmann::json::parse(entry, nullptr, false);
       out.push_back(j.is_discarded() ? nlohmann::json(entry) : j);
@@ -67,14 +66,45 @@ void BindPlatform(GameHost& host) {
   };
 }
 
+bool BindSdk(GameHost& host, std::string& error) {
+  const Options& o = host.options();
+  auto& sim = engine::sdk::Sdk::Simulator();
+  engine::sdk::Sdk::Install(nullptr, nullptr);
+  if (o.sdkFile) {
+    std::string text;
+    if (!ReadSdkFile(*o.sdkFile, text, error)) return false;
+    sim.ConfigureFromText(text);
+  } else {
+    sim.Configure(nlohmann::json::object());
+  }
+  if (o.channel) sim.SetChannel(*o.channel);
+  host.AddService(std::make_shared<engine::sdk::SdkSystem>(host.runtime()));
+  host.probe().sdk = [](const std::string& what, const std::string& name, const std::string& value) {
+    return engine::sdk::Sdk::Simulator().ApplyCommand(what, name, value);
+  };
+  return true;
+}
+
+void BindInput(GameHost& host) {
+  engine::Input::Instance().Reset();
+  host.AddService(std::make_shared<engine::InputSystem>(host.runtime()));
+  GameProbe& p = host.probe();
+  p.pointer = [](engine::Vector2 screen, bool down) {
+    if (down)
+      engine::Input::Instance().PointerDownPixels(screen);
+    else
+      engine::Input::Instance().PointerUpPixels(screen);
+  };
+  p.backKey = [] { engine::Input::Instance().Back(); };
+}
+
 }  // namespace
 
 bool BindEngineServices(GameHost& host, std::string& error) {
   const Options& o = host.options();
-  nlohmann::json sdkConfig = nlohmann::json::object();
-  if (o.sdkFile && !ReadSdkConfig(*o.sdkFile, sdkConfig, error)) return false;
-
   BindPlatform(host);
+  if (!BindSdk(host, error)) return false;
+  BindInput(host);
 
   // Headless draws into the null backend, which keeps each frame's draw list; the window
   // front end brings its own renderer.
