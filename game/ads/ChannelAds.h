@@ -1,6 +1,6 @@
 #pragma once
-// The game's side of the channel SDK: the calls the ad layer makes, by role. Result
-// callbacks are delivered at most once each, on the main thread.
+// The game's side of the channel SDK: the calls the ad layer makes, by role, each safe
+// when the channel lacks the service. Result callbacks arrive on the main thread.
 #include <functional>
 #include <map>
 #include <string>

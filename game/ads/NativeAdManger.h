@@ -22,7 +22,8 @@ class IntValue;
 }
 namespace engine {
 class RectTransform;
-}
+class TextBase;
+}  // namespace engine
 
 class NativeAdManger : public SingletonMono<NativeAdManger> {
  public:
@@ -30,8 +31,7 @@ class NativeAdManger : public SingletonMono<NativeAdManger> {
   DataSystem::IntValue* level = nullptr;
   AdClock::TimePoint openPlaqueAdTime{};
   engine::Ref<engine::GameObject> p_tip;
-  // The text label of the tip template.
-  engine::Ref<engine::Component> tip_txt;
+  engine::TextBase* tip_txt = nullptr;
   std::string cur_tip;
   float cur_time = 0;
 

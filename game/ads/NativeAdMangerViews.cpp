@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "game/ads/ChannelAds.h"
 #include "game/ads/NativeAdManger.h"
 #include "game/ads/ScreenRects.h"
@@ -74,6 +75,10 @@ void NativeAdManger::OpenPushView() {
   engine::Debug::Log("OpenPushView");
   if (!ChannelAds::HasAdService()) engine::Debug::LogError("Qn.ADManager.Instance is null");
   ChannelAds::OpenNativeWhenReady(kPush, ScreenRects::Of(m_push));
+}
+
+void NativeAdManger::Update() {
+  if (engine::Input::Instance().BackDown()) OnBackKey();
 }
 
 void NativeAdManger::OnBackKey() {

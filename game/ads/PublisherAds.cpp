@@ -1,21 +1,24 @@
 #include "game/ads/PublisherAds.h"
 
-#include "game/ads/AdBackend.h"
+#include "engine/sdk/SdkSimulator.h"
 
 namespace {
-AdBackend& B() { return AdBackend::Current(); }
+engine::sdk::PublisherSdk& P() { return engine::sdk::Sdk::Publisher(); }
 }  // namespace
 
-engine::Subscription PublisherAds::OnInitialized(std::function<void()> h) {
-  return B().OnPublisherInitialized(std::move(h));
+engine::Subscription PublisherAds::OnInitialized(std::function<void()> handler) {
+  return P().onInitialized.Subscribe(std::move(handler));
 }
-nlohmann::json PublisherAds::RemoteSettings() { return B().RemoteSettings(); }
-void PublisherAds::ShowBanner() { B().Publisher("publisherShowBanner", ""); }
-void PublisherAds::HideBanner() { B().Publisher("publisherHideBanner", ""); }
-void PublisherAds::ShowCrossPromo() { B().Publisher("publisherShowCrossPromo", ""); }
-void PublisherAds::HideCrossPromo() { B().Publisher("publisherHideCrossPromo", ""); }
-void PublisherAds::ShowInterstitial(std::function<void()> c, bool ignore) { B().ShowInterstitial(std::move(c), ignore); }
-void PublisherAds::ShowRewarded(std::function<void(bool)> c, const std::string& tag) {
-  B().ShowRewarded(std::move(c), tag);
+bool PublisherAds::IsInitialized() { return P().IsInitialized(); }
+nlohmann::json PublisherAds::RemoteSettings() { return P().RemoteSettings(); }
+void PublisherAds::ShowBanner() { P().ShowBanner(); }
+void PublisherAds::HideBanner() { P().HideBanner(); }
+void PublisherAds::ShowCrossPromo() { P().ShowCrossPromo(); }
+void PublisherAds::HideCrossPromo() { P().HideCrossPromo(); }
+void PublisherAds::ShowInterstitial(std::function<void()> done, bool ignoreConditions) {
+  P().ShowInterstitial(std::move(done), ignoreConditions);
 }
-bool PublisherAds::IsRewardedAvailable() { return B().IsRewardedAvailable(); }
+void PublisherAds::ShowRewarded(std::function<void(bool)> done, const std::string& tag) {
+  P().ShowRewardedVideo(std::move(done), tag);
+}
+bool PublisherAds::IsRewardedAvailable() { return P().IsRewardedVideoAvailable(); }

@@ -12,6 +12,7 @@ class PublisherAds {
  public:
   // Subscribes to the notice that the SDK finished initialising.
   static engine::Subscription OnInitialized(std::function<void()> handler);
+  static bool IsInitialized();
   // The remote settings as the SDK holds them; an empty object when it has none.
   static nlohmann::json RemoteSettings();
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 #include "game/ads/ChannelAds.h"
 #include "game/ads/NativeAdManger.h"
 #include "game/flow/GlobalDate.h"
@@ -50,4 +51,5 @@ void LoadingPanel::Show(float fill, const std::string& text) {
   shownFill_ = fill;
   shownText_ = text;
   LoadingDisplay::SetFill(sliderBar, fill);
+  if (loadingText) loadingText->SetText(text);
 }

@@ -10,13 +10,13 @@
 
 namespace engine {
 class Image;
-}
+class TextBase;
+}  // namespace engine
 
 class LoadingPanel : public engine::Component {
  public:
   engine::Image* sliderBar = nullptr;
-  // The label object; shownText() is what it shows.
-  engine::Ref<engine::GameObject> loadingText;
+  engine::TextBase* loadingText = nullptr;
   // Scene 1 is loaded whatever this says.
   int sceneIDToLoad = 1;
   int curProgressValue = 0;

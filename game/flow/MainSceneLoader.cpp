@@ -7,7 +7,7 @@
 #include "game/ads/ChannelAds.h"
 #include "game/ads/NativeAdManger.h"
 #include "game/flow/GlobalDate.h"
-#include "game/flow/LoadingDisplay.h"
+#include "engine/ui/Slider.h"
 #include "game/flow/RemoteConfigLoader.h"
 
 void MainSceneLoader::Start() {
@@ -27,7 +27,7 @@ void MainSceneLoader::Update() {
   endLoad = std::min(endLoad + engine::Time::deltaTime() * m_LoadingTimeFactor, async->progress() / 0.9f);
   if (!async->allowSceneActivation()) {
     barValue_ = std::clamp(m_LoadingCurve.Evaluate(endLoad), 0.0f, 1.0f);
-    LoadingDisplay::SetFill(loadingBar, barValue_);
+    if (loadingBar) loadingBar->SetValueWithoutNotify(barValue_);
   }
 }
 

@@ -10,15 +10,14 @@
 #include "game/flow/LoadingCurve.h"
 
 namespace engine {
-class Image;
+class Slider;
 }
 
 class MainSceneLoader : public engine::Component {
  public:
   float m_LoadingTimeFactor = 1;
   LoadingCurve m_LoadingCurve;
-  // A horizontally filled bar.
-  engine::Image* loadingBar = nullptr;
+  engine::Slider* loadingBar = nullptr;
   engine::Ref<engine::GameObject> icon;
   float endLoad = 0;
   std::shared_ptr<engine::AsyncOperation> async;

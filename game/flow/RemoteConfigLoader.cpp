@@ -14,6 +14,8 @@ void RemoteConfigLoader::Awake() {
   sdkInit_ = PublisherAds::OnInitialized([this] { OnSdkInitialized(); });
   emergency_ = StartCoroutine(EmergencyDelay(5));
   engine::DontDestroyOnLoad(&transform().root()->gameObject());
+  // An SDK that finished before this loader existed will not notify again.
+  if (PublisherAds::IsInitialized()) OnSdkInitialized();
 }
 
 void RemoteConfigLoader::OnDestroy() { sdkInit_.Reset(); }

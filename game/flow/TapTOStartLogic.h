@@ -6,12 +6,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ResponseList.h"
+#include "engine/ui/EventSystem.h"
 
 namespace DataSystem {
 class IntValue;
 }
 
-class TapTOStartLogic : public engine::Component {
+class TapTOStartLogic : public engine::Component, public engine::PointerHandler {
  public:
   // Opens an offer panel; the panel calls `onClosed` once when it closes.
   using OfferOpener = std::function<void(std::function<void()> onClosed)>;
@@ -28,6 +29,7 @@ class TapTOStartLogic : public engine::Component {
   void OnEnable() override { downpointer = false; }
   // Pointer down on the start area.
   void OnPointerDown();
+  void OnPointerDown(const engine::PointerEventData&) override { OnPointerDown(); }
   void ClickPointDown() { downpointer = true; }
 
  private:
