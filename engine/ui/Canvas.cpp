@@ -5,10 +5,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+void Canvas::OnEnable() {
+  Register();
+  EventSystem::Instance();
+}
 
 bool Canvas::isRootCanvas() const {
   if (overrideSorting_) return true;

@@ -18,7 +18,8 @@ class GameObject;
 
 class Canvas : public Component, public OverlaySource {
  public:
-  void OnEnable() override { Register(); }
+  // An enabled canvas makes sure the runtime has an event system.
+  void OnEnable() override;
   void OnDisable() override { Unregister(); }
 
   int sortingOrder() const { return sortingOrder_; }

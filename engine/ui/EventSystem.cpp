@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/render/Overlay.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -52,7 +53,22 @@ GameObject* EventSystem::Raycast(Vector2 screen) const {
 }
 
 bool EventSystem::IsPointOverUI(Vector2 screen) const { return Raycast(screen) != nullptr; }
-bool EventSystem::IsPointerOverGameObject() const { return IsPointOverUI(position_); }
+bool EventSystem::IsPointerOverGameObject() const {
+  // Input handlers ask during the input phase, before this frame's Update has followed the
+  // pointer, so read the pointer itself.
+  return IsPointOverUI(readInput ? Input::Instance().pointer().position : position_);
+}
+
+void EventSystem::Update() {
+  if (!readInput) return;
+  const PointerState& p = Input::Instance().pointer();
+  if (p.downThisFrame) {
+    PointerDown(p.position);
+  } else if (down_ && (p.position.x != position_.x || p.position.y != position_.y)) {
+    PointerMove(p.position);
+  }
+  if (p.upThisFrame && down_) PointerUp(p.position);
+}
 
 PointerHandler* EventSystem::HandlerFor(GameObject* go, GameObject** owner) const {
   for (Transform* t = go ? &go->transform() : nullptr; t; t = t->parent())

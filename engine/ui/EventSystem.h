@@ -39,6 +39,10 @@ class EventSystem : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  // Follows the engine's pointer (engine/input) each frame unless switched off (tests that
+  // drive the pointer directly).
+  void Update();
+  bool readInput = true;
 
   // Screen pixels, origin bottom left.
   void PointerDown(Vector2 screen);

@@ -1,0 +1,170 @@
+#include "engine/platform/sdl/Window.h"
+
+#include <SDL.h>
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/sdl/Png.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine::sdl {
+
+std::unique_ptr<Window> Window::Create(const WindowOptions& o) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Debug::LogError(std::string("SDL video init failed: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (o.hidden) flags |= SDL_WINDOW_HIDDEN;
+  std::unique_ptr<Window> w(new Window());
+  w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+                                flags);
+  if (!w->window_) {
+    Debug::LogError(std::string("Cannot create the window: ") + SDL_GetError());
+    return nullptr;
+  }
+  w->context_ = SDL_GL_CreateContext(w->window_);
+  if (!w->context_) {
+    Debug::LogError(std::string("Cannot create a GLES2 context: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_GL_MakeCurrent(w->window_, w->context_);
+  w->vsync_ = o.vsync && SDL_GL_SetSwapInterval(1) == 0;
+  Debug::Log(std::string("GL: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + " / " +
+             reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  w->UpdateLayout();
+  w->lastPresent_ = SDL_GetPerformanceCounter() / static_cast<double>(SDL_GetPerformanceFrequency());
+  return w;
+}
+
+Window::~Window() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+std::unique_ptr<GlBackend> Window::CreateBackend() {
+  auto b = std::make_unique<GlBackend>();
+  backend_ = b.get();
+  UpdateLayout();
+  return b;
+}
+
+void Window::UpdateLayout() {
+  SDL_GL_GetDrawableSize(window_, &drawW_, &drawH_);
+  SDL_GetWindowSize(window_, &winW_, &winH_);
+  // The largest 9:16 area that fits, centred.
+  const double aspect = 9.0 / 16.0;
+  areaW_ = drawW_, areaH_ = static_cast<int>(drawW_ / aspect + 0.5);
+  if (areaH_ > drawH_) areaH_ = drawH_, areaW_ = static_cast<int>(drawH_ * aspect + 0.5);
+  areaW_ = std::max(1, areaW_), areaH_ = std::max(1, areaH_);
+  areaX_ = (drawW_ - areaW_) / 2, areaY_ = (drawH_ - areaH_) / 2;
+  Screen::SetSize(areaW_, areaH_);
+  if (backend_) backend_->SetViewport(areaX_, areaY_, areaW_, areaH_, drawW_, drawH_);
+}
+
+bool Window::ToScreen(float wx, float wy, float& sx, float& sy) const {
+  const float kx = winW_ > 0 ? static_cast<float>(drawW_) / winW_ : 1, ky = winH_ > 0 ? static_cast<float>(drawH_) / winH_ : 1;
+  const float px = wx * kx - areaX_, py = (drawH_ - wy * ky) - areaY_;
+  sx = std::clamp(px, 0.f, static_cast<float>(areaW_));
+  sy = std::clamp(py, 0.f, static_cast<float>(areaH_));
+  return px >= 0 && py >= 0 && px <= areaW_ && py <= areaH_;
+}
+
+bool Window::PollEvents() {
+  Input& in = Input::Instance();
+  SDL_Event e;
+  float x, y;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: quit_ = true; break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) UpdateLayout();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        // Presses in the letterbox bars are not taps.
+        if (ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y), x, y)) {
+          in.PointerDownPixels({x, y}, PointerSource::Mouse);
+          mouseDown_ = true;
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+        ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), x, y);
+        in.PointerMovePixels({x, y});
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+        ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y), x, y);
+        in.PointerUpPixels({x, y});
+        mouseDown_ = false;
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        const bool inside = ToScreen(e.tfinger.x * winW_, e.tfinger.y * winH_, x, y);
+        const int id = static_cast<int>(e.tfinger.fingerId & 0x7fffffff) + 1;
+        if (e.type == SDL_FINGERDOWN) {
+          if (inside) in.PointerDownPixels({x, y}, PointerSource::Touch, id);
+        } else if (e.type == SDL_FINGERMOTION) {
+          in.PointerMovePixels({x, y}, id);
+        } else {
+          in.PointerUpPixels({x, y}, id);
+        }
+        break;
+      }
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+          in.Back();
+        } else if (EventSystem::Exists()) {
+          if (e.key.keysym.sym == SDLK_BACKSPACE) EventSystem::Instance().Backspace();
+          if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) EventSystem::Instance().Submit();
+        }
+        break;
+      case SDL_TEXTINPUT:
+        if (EventSystem::Exists()) EventSystem::Instance().TypeText(e.text.text);
+        break;
+      default: break;
+    }
+  }
+  return !quit_;
+}
+
+void Window::Present() {
+  SDL_GL_SwapWindow(window_);
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  double now = SDL_GetPerformanceCounter() / freq;
+  if (!vsync_) {
+    const double wait = lastPresent_ + 1.0 / 60.0 - now;
+    if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+    now = SDL_GetPerformanceCounter() / freq;
+  }
+  lastPresent_ = now;
+}
+
+bool Window::SaveScreenshot(const std::string& path) {
+  if (!backend_) return false;
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgba;
+  if (!backend_->ReadPixels(w, h, rgba)) {
+    Debug::LogError("Cannot read the frame back for " + path);
+    return false;
+  }
+  // The frame is opaque; GL may leave alpha below 1 where blending wrote it.
+  for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+  return WritePng(path, w, h, rgba);
+}
+
+}  // namespace engine::sdl

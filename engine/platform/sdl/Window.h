@@ -1,0 +1,58 @@
+#pragma once
+// The desktop window: SDL2 with an OpenGL ES 2 context, a portrait 9:16 game area
+// letterboxed inside the (resizable) window. Mouse and touch become pointer events in
+// engine/input, Escape and the Android back key become Back, typed text goes to the
+// focused input field. Destroy the renderer (and so its backend) before the window.
+#include <memory>
+#include <string>
+
+#include "engine/render/gl/GlBackend.h"
+
+struct SDL_Window;
+
+namespace engine::sdl {
+
+struct WindowOptions {
+  int width = 540, height = 960;
+  std::string title = "Knife Course";
+  bool vsync = true;
+  bool resizable = true;
+  bool hidden = false;
+};
+
+class Window {
+ public:
+  // Null (with the reason logged) when SDL or GL cannot start.
+  static std::unique_ptr<Window> Create(const WindowOptions& options = {});
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // The backend to hand to the Renderer; the window keeps a pointer to set its viewport.
+  std::unique_ptr<GlBackend> CreateBackend();
+  // Handles pending events; false once the window was asked to close.
+  bool PollEvents();
+  // Swaps, then waits out the rest of the frame when vsync is not in effect (60 fps cap).
+  void Present();
+  // Writes the frame last drawn (call before Present) as a PNG.
+  bool SaveScreenshot(const std::string& path);
+
+  int drawableWidth() const { return drawW_; }
+  int drawableHeight() const { return drawH_; }
+  bool quitRequested() const { return quit_; }
+
+ private:
+  Window() = default;
+  void UpdateLayout();
+  // Window coordinates (points, origin top left) to game-area pixels (origin bottom left).
+  bool ToScreen(float wx, float wy, float& sx, float& sy) const;
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  GlBackend* backend_ = nullptr;
+  int drawW_ = 0, drawH_ = 0, winW_ = 0, winH_ = 0;
+  int areaX_ = 0, areaY_ = 0, areaW_ = 1, areaH_ = 1;
+  bool vsync_ = false, quit_ = false, mouseDown_ = false;
+  double lastPresent_ = 0;
+};
+
+}  // namespace engine::sdl
