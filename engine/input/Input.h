@@ -30,7 +30,8 @@ struct Finger {
   // swipe across the screen means the same on every device.
   Vector2 scaledDelta;
   Vector2 scaledDragDelta;  // the same, for the whole drag so far
-  float age = 0;            // unscaled seconds since it went down
+  Vector2 lastScreenPosition;  // where the last update saw it
+  float age = 0;               // unscaled seconds since it went down
   bool down = false;        // went down this frame
   bool up = false;          // goes up this frame
 };

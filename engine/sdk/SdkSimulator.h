@@ -3,7 +3,7 @@
 // configuration (the runner's --sdk file; every key optional):
 //   channel; publisher.{initDelay, remoteDelivered, remote, rewardedAvailable,
 //   rewardedWatched}; ads.{ready, result, latency, stageAllowed} (per placement, "*" for
-//   the rest); core.{switches, paramsDelivered, paramsDelay, params, buyUserId, userId,
+//   the rest; banners: placements that stay shown); core.{switches, paramsDelivered, paramsDelay, params, buyUserId, userId,
 //   appId, privacyUrl, agreementUrl, feedbackUrl}; pay.hasExitDialog.
 // A negative publisher.initDelay never initialises; a negative core.paramsDelay never
 // answers; paramsDelivered false answers "not fetched". Time-driven answers run on
@@ -41,6 +41,8 @@ struct SdkConfig {
     std::set<std::string> resultForced;  // placements whose result was given explicitly
     double latency = 0.0;
     std::map<std::string, bool> stageAllowed = {{"*", true}};
+    // Placements that stay on screen until closed instead of ending with a result.
+    std::set<std::string> banners = {"banner"};
   } ads;
   struct {
     std::map<std::string, std::string> switches = {{"vlogo", "0"}};
@@ -177,6 +179,7 @@ class SdkSimulator final : public PublisherSdk,
   AdPresenter* presenter_ = nullptr;
   std::vector<Pending> pending_;
   uint64_t nextSeq_ = 0;
+  uint64_t generation_ = 0;  // bumped by Reset; overlay answers from before it are dropped
   int nextOpenId_ = 0;
   std::set<int> openAds_;  // open ids whose result is still owed
   std::map<int, AdCallback> adCallbacks_;
