@@ -59,7 +59,9 @@ engine::Routine ABTestingManager::CheckInternetConnection(std::function<void(boo
     *result = r.completed && r.error.empty();
   });
   (void)id;
-  co_await engine::WaitUntil{[result] { return result->has_value(); }};
+  // The predicate holds a plain pointer: the frame keeps `result` alive while it waits.
+  const std::optional<bool>* answer = result.get();
+  co_await engine::WaitUntil{[answer] { return answer->has_value(); }};
   if (!**result) {
     engine::Debug::Log("Error");
     if (action) action(false);

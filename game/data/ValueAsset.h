@@ -25,6 +25,7 @@ class ValueAsset : public engine::Asset, public engine::ValueAccess {
     AfterStore();
     if (!MyValueChanged.empty()) MyValueChanged.Invoke(Value);
   }
+  using engine::Object::SetName;
   void SetName() { Name = name(); }
 
   // Editor set-up helpers for content: name the asset's savable flag and default in one go.

@@ -62,10 +62,10 @@ TEST_F(DataCenterTest, FirstRunResetsEverythingAndStoresIt) {
 }
 
 TEST_F(DataCenterTest, LaterRunsLoadTheStoredValues) {
-  CreateCenter(containers)->SaveUsingSaveDataHolder();
+  auto* first = CreateCenter(containers);
   level->Value = 9;
   items->UnlockedItems = {3};
-  CreateCenter(containers)->SaveUsingSaveDataHolder();
+  first->SaveUsingSaveDataHolder();
   level->Value = 1;
   keys->Value = 0;
   CreateCenter(containers);

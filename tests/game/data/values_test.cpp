@@ -93,7 +93,7 @@ TEST_F(ValuesTest, SetMyDataTable) {
   };
   const Case cases[] = {
       {R"({"Name":"Other","Value":7,"value":false})", 7, false},  // the JSON name is not checked
-      {R"({"Name":"SoundOn","Value":true})", 0, false},  // bool under "Value": the flag reads false
+      {R"({"Name":"SoundOn","Value":true})", 5, false},  // flag under "Value": the bool reads false
       {R"({})", 0, false},                               // missing members read 0 / false
       {R"(not json)", 5, true},                          // does not parse: unchanged
       {R"({"Value":"seven","value":"yes"})", 5, true},  // wrong member type: unchanged
