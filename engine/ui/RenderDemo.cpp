@@ -77,7 +77,7 @@ RenderDemo BuildRenderDemo(bool spin) {
   mr->SetSharedMaterials({Material::Create(Color::white(), "Blade"), Material::Create(Color::white(), "Guard"),
                           Material::Create(Color::white(), "Handle")});
   d.knife->transform().SetPosition({0, 1.05f, 0});
-  d.knife->transform().SetLocalScale({1.6f, 1.6f, 1.6f});
+  d.knife->transform().SetLocalScale({1.3f, 1.3f, 1.3f});
   d.knife->transform().SetEulerAngles({0, 0, 25});
   if (spin) d.knife->AddComponent<Spinner>();
 
