@@ -54,7 +54,9 @@ TEST(ScriptParse, GoodLinesGiveTheirCommand) {
     EXPECT_EQ(r.command->cmd, c.cmd) << c.text;
     EXPECT_EQ(r.command->line, 7);
     EXPECT_EQ(r.command->name, c.name) << c.text;
-    if (c.cmd != Cmd::Until) EXPECT_EQ(r.command->value, c.value) << c.text;
+    if (c.cmd != Cmd::Until) {
+      EXPECT_EQ(r.command->value, c.value) << c.text;
+    }
   }
 }
 
