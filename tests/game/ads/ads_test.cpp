@@ -6,85 +6,113 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "game/ads/AdBackend.h"
+#include "engine/sdk/SdkSimulator.h"
 #include "game/ads/NativeAdManger.h"
+#include "game/ads/SmallAdWidgets.h"
 #include "game/flow/GlobalDate.h"
 
 namespace {
 
+using engine::sdk::AdResult;
+
 class AdsFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    AdBackend::Install(nullptr);
+    sim().Reset();
     engine::PlayerPrefs::DeleteAll();
     ads = engine::GameObject::Create("NativeAdManger")->AddComponent<NativeAdManger>();
   }
   void TearDown() override {
-    AdBackend::Install(nullptr);
+    sim().Reset();
     GlobalDate::channel.clear();
     GlobalDate::isOpenBanner = false;
     GlobalDate::gameState = GlobalDate::GameState::NONE;
+    engine::Time::SetTimeScale(1);
     engine::PlayerPrefs::DeleteAll();
   }
-  AdBackend& sdk() { return AdBackend::Current(); }
-  int Opens(const std::string& placement) {
+  static engine::sdk::SdkSimulator& sim() { return engine::sdk::Sdk::Simulator(); }
+  int Count(const std::string& call, const std::string& placement = "") {
     int n = 0;
-    for (const auto& e : sdk().journal)
-      if (e["call"] == "open" && e["placement"] == placement) ++n;
+    for (const auto& e : sim().journal().Calls(call))
+      if (placement.empty() || e.value("placement", "") == placement) ++n;
     return n;
   }
+  void Frames(int n = 2) {
+    for (int i = 0; i < n; ++i) rt.Frame(1 / 60.f);
+  }
   engine::Runtime rt;
+  engine::sdk::SdkSystem sdk{rt};
   NativeAdManger* ads = nullptr;
 };
 
-TEST_F(AdsFixture, RewardedResults) {
+TEST_F(AdsFixture, RewardedGrantsOnlyOnCompletedVideo) {
   struct Case {
     bool ready;
-    int result;
+    AdResult result;
     int granted;
-  } cases[] = {{false, ChannelAds::Success, 0},
-               {true, ChannelAds::Success, 1},
-               {true, ChannelAds::Failed, 0},
-               {true, ChannelAds::NotReady, 0}};
+    const char* tip;
+  } cases[] = {{false, AdResult::Success, 0, "视频广告未加载完成，请稍后再试！"},
+               {true, AdResult::Success, 1, ""},
+               {true, AdResult::Failed, 0, "视频广告未观看完整！"},
+               {true, AdResult::NotReady, 0, ""}};
   for (const auto& c : cases) {
-    sdk().ready["shop_mfzs"] = c.ready;
-    sdk().result["shop_mfzs"] = c.result;
+    sim().SetReady("shop_mfzs", c.ready);
+    sim().SetResult("shop_mfzs", c.result);
+    ads->cur_tip.clear();
     int granted = 0;
     ads->OpenAd("shop_mfzs", [&] { ++granted; });
-    EXPECT_EQ(granted, c.granted) << c.ready << " " << c.result;
+    Frames();
+    EXPECT_EQ(granted, c.granted) << c.ready << " " << static_cast<int>(c.result);
+    EXPECT_EQ(ads->cur_tip, c.tip);
   }
 }
 
-TEST_F(AdsFixture, ResultArrivingTwiceGrantsOnce) {
-  sdk().holdResults = true;
+TEST_F(AdsFixture, RewardOutlivesItsCaller) {
+  // The caller's object goes away while the video plays; the reward still arrives once.
+  sim().SetLatency(1);
+  auto* caller = engine::GameObject::Create("Panel");
   int granted = 0;
-  ads->OpenAd("skin_mfzs", [&] { ++granted; });
-  auto again = sdk().pending;
-  sdk().DeliverPending();
-  for (auto& f : again) f();
+  engine::Ref<engine::GameObject> ref(caller);
+  ads->OpenAd("sign_mfzs", [&granted, ref] { ++granted; });
+  engine::Destroy(caller);
+  rt.Run(1.5f);
+  rt.Run(1.5f);
   EXPECT_EQ(granted, 1);
 }
 
 TEST_F(AdsFixture, InterstitialPausedForTenSecondsAfterRewarded) {
   ads->OpenAd("level_win_mfzs", [] {});
+  Frames();
   rt.Run(9);
   bool followed = false;
   ads->OpenPlaqueAd("level_win", [&] { followed = true; }, true);
   EXPECT_TRUE(followed);
-  EXPECT_EQ(Opens("level_win"), 0);
+  EXPECT_EQ(Count("open", "level_win"), 0);
   rt.Run(2);
   ads->OpenPlaqueAd("level_win", nullptr, true);
-  EXPECT_EQ(Opens("level_win"), 1);
+  EXPECT_EQ(Count("open", "level_win"), 1);
+}
+
+TEST_F(AdsFixture, FailedVideoStartsNoPause) {
+  sim().SetResult("level_win_mfzs", AdResult::Failed);
+  ads->OpenAd("level_win_mfzs", [] {});
+  Frames();
+  ads->OpenPlaqueAd("level_win", nullptr, true);
+  EXPECT_EQ(Count("open", "level_win"), 1);
 }
 
 TEST_F(AdsFixture, StageControl) {
-  sdk().stageAllowed["level_fail"] = false;
+  sim().SetStageAllowed("level_fail", false);
   bool followed = false;
   ads->OpenPlaqueAd("level_fail", [&] { followed = true; }, true);
   EXPECT_TRUE(followed);
-  EXPECT_EQ(Opens("level_fail"), 0);
-  ads->OpenPlaqueAd("level_fail", nullptr, false);
-  EXPECT_EQ(Opens("level_fail"), 1);
+  EXPECT_EQ(Count("open", "level_fail"), 0);
+  followed = false;
+  ads->OpenPlaqueAd("level_fail", [&] { followed = true; }, false);
+  EXPECT_EQ(Count("open", "level_fail"), 1);
+  EXPECT_FALSE(followed);  // runs when the interstitial closes
+  Frames();
+  EXPECT_TRUE(followed);
 }
 
 TEST_F(AdsFixture, TipRepeatsOnlyAfterPointThreeSeconds) {
@@ -95,8 +123,8 @@ TEST_F(AdsFixture, TipRepeatsOnlyAfterPointThreeSeconds) {
   EXPECT_EQ(ads->cur_time, first);
   ads->PopTip("y");
   EXPECT_GT(ads->cur_time, first);
-  rt.Run(0.4f);
   const float second = ads->cur_time;
+  rt.Run(0.4f);
   ads->PopTip("y");
   EXPECT_GT(ads->cur_time, second);
 }
@@ -106,17 +134,17 @@ TEST_F(AdsFixture, PushViewNests) {
   ads->ClosePushView();
   ads->OpenPushView();
   EXPECT_EQ(ads->closePushPanel, 1);
+  EXPECT_EQ(Count("openNativeWhenReady", "mini_video"), 0);
   ads->OpenPushView();
   EXPECT_EQ(ads->closePushPanel, 0);
+  EXPECT_EQ(Count("openNativeWhenReady", "mini_video"), 1);
   ads->OpenPushView();  // unmatched: stays at 0 and shows the view again
   EXPECT_EQ(ads->closePushPanel, 0);
-  int shown = 0;
-  for (const auto& e : sdk().journal)
-    if (e["call"] == "openNativeWhenReady" && e["placement"] == "mini_video") ++shown;
-  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(Count("openNativeWhenReady", "mini_video"), 2);
+  EXPECT_EQ(Count("close", "mini_video"), 1);
 }
 
-TEST_F(AdsFixture, BackKeyPausesWithOwnDialogAndNotOnChannelDialog) {
+TEST_F(AdsFixture, BackKeyWithOwnDialog) {
   auto* panel = engine::GameObject::Create("exitPanel");
   panel->SetActive(false);
   ads->exitPanel = panel;
@@ -125,28 +153,53 @@ TEST_F(AdsFixture, BackKeyPausesWithOwnDialogAndNotOnChannelDialog) {
   EXPECT_TRUE(panel->activeSelf());
   EXPECT_EQ(engine::Time::timeScale(), 0);
   EXPECT_EQ(ads->closePushPanel, 1);
-  ads->OnBackKey();  // second press while shown does nothing
+  EXPECT_EQ(Count("open", "exit_game"), 1);
+  ads->OnBackKey();  // a second press while it shows does nothing
   EXPECT_EQ(ads->closePushPanel, 1);
+  EXPECT_EQ(Count("open", "exit_game"), 1);
   ads->OnCloseExit();
   EXPECT_FALSE(panel->activeSelf());
   EXPECT_EQ(engine::Time::timeScale(), 1);
-  sdk().hasExitDialog = true;
-  ads->OnBackKey();
-  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_EQ(ads->closePushPanel, 0);
 }
 
-TEST_F(AdsFixture, HuaweiKeepsBanner) {
-  GlobalDate::channel = "huawei";
-  ads->OpenBanner();
-  ads->OpenBanner();
-  ads->CloseNativeAd();
-  EXPECT_EQ(Opens("banner"), 1);
+TEST_F(AdsFixture, BackKeyWithChannelDialogOrRedPacketWindow) {
+  auto* panel = engine::GameObject::Create("exitPanel");
+  panel->SetActive(false);
+  ads->exitPanel = panel;
+  sim().SetHasExitDialog(true);
+  ads->OnBackKey();
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_EQ(Count("openExitDialog"), 1);
+  NativeAdManger::isHongbaoWindowShowing = [] { return true; };
+  ads->OnBackKey();
+  EXPECT_EQ(Count("openExitDialog"), 1);
+  NativeAdManger::isHongbaoWindowShowing = nullptr;
+}
+
+TEST_F(AdsFixture, BannerAndNativeAdByChannel) {
+  struct Case {
+    const char* channel;
+    int bannersOpened;
+  } cases[] = {{"huawei", 1}, {"xiaomi", 3}};
+  for (const auto& c : cases) {
+    sim().journal().Clear();
+    GlobalDate::channel = c.channel;
+    GlobalDate::isOpenBanner = false;
+    ads->OpenBanner();
+    ads->OpenBanner();
+    ads->OpenNativeAd();
+    Frames();
+    EXPECT_TRUE(ads->isOpenYs);
+    EXPECT_EQ(Count("close", "banner"), std::string(c.channel) == "huawei" ? 0 : 1) << c.channel;
+    ads->CloseNativeAd();
+    EXPECT_EQ(Count("open", "banner"), c.bannersOpened) << c.channel;
+  }
 }
 
 TEST_F(AdsFixture, NativeRectangleOn1080x1920) {
   NativeAdManger::SetScreenSize(1080, 1920);
-  const auto r = NativeAdManger::GetNativeAdPosAndSize();
-  EXPECT_EQ(r, (std::array<int, 4>{972, 544, 54, 1049}));
+  EXPECT_EQ(NativeAdManger::GetNativeAdPosAndSize(), (std::array<int, 4>{972, 544, 54, 1049}));
 }
 
 TEST_F(AdsFixture, LevelStatisticsOncePerLevel) {
@@ -155,17 +208,38 @@ TEST_F(AdsFixture, LevelStatisticsOncePerLevel) {
   ads->LevelFailStat(5);
   ads->LevelSueccessStat(5);
   ads->LevelFailStat(5);
-  int enter = 0, fail = 0, finish = 0;
-  for (const auto& e : sdk().journal) {
-    if (e["call"] == "levelStart") ++enter;
-    if (e["call"] == "levelFail") ++fail;
-    if (e["call"] == "levelFinish") ++finish;
-  }
-  EXPECT_EQ(enter, 1);
-  EXPECT_EQ(fail, 1);
-  EXPECT_EQ(finish, 1);
+  EXPECT_EQ(Count("levelStart"), 1);
+  EXPECT_EQ(Count("levelFail"), 1);
+  EXPECT_EQ(Count("levelFinish"), 1);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("levelEnter"), 5);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("levelFail"), 5);
   EXPECT_TRUE(ads->LevelIsCompLetion(5));
+  EXPECT_FALSE(ads->LevelIsCompLetion(6));
+}
+
+TEST_F(AdsFixture, StartGameReportsSelfStart) {
+  ads->StartGameInfoTj(0);
+  const auto events = sim().journal().Calls("statistics");
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0]["event"], "self_Start");
+  EXPECT_EQ(events[0]["attributes"]["level"], "0");
+  EXPECT_EQ(events[0]["attributes"]["start"], "1");
+}
+
+TEST_F(AdsFixture, VideoIconFollowsVlogo) {
+  for (const char* v : {"0", "1", ""}) {
+    sim().SetSwitch("vlogo", v);
+    auto* go = engine::GameObject::Create("Icon");
+    go->SetActive(false);
+    auto* on = engine::GameObject::Create("on");
+    auto* off = engine::GameObject::Create("off");
+    auto* icon = go->AddComponent<ADIconShow>();
+    icon->switchOn = on;
+    icon->switchOff = off;
+    go->SetActive(true);
+    EXPECT_EQ(on->activeSelf(), std::string(v) == "0") << v;
+    EXPECT_EQ(off->activeSelf(), std::string(v) != "0") << v;
+  }
 }
 
 }  // namespace

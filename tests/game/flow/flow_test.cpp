@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Runtime.h"
-#include "game/ads/AdBackend.h"
+#include "engine/sdk/SdkSimulator.h"
 #include "game/data/GameEvent.h"
 #include "game/data/IntValue.h"
 #include "game/flow/GameInitializer.h"
@@ -146,39 +146,42 @@ TEST(TapTOStartLogic, OffersAndGuard) {
   GlobalDate::isChallengeMode = false;
 }
 
-TEST(RemoteConfigLoader, EmergencyDelayNotifiesOnceAtFiveSeconds) {
+// The publisher SDK answering after `initDelay` seconds (negative: never).
+void RunLoader(double initDelay, float seconds, int& notified) {
   engine::Runtime rt;
+  engine::sdk::SdkSystem sdk(rt);
   RemoteConfigLoader::ResetForProcess();
-  AdBackend::Install(nullptr);
-  int notified = 0;
+  engine::sdk::Sdk::Simulator().Configure(
+      {{"publisher", {{"initDelay", initDelay}, {"remote", {{"useMap", true}}}}}});
   auto sub = RemoteConfigLoader::OnInitFinishedEvent.Subscribe([&] { ++notified; });
   engine::GameObject::Create("RemoteConfigLoader")->AddComponent<RemoteConfigLoader>();
-  rt.Run(4.9f);
-  EXPECT_EQ(notified, 0);
-  rt.Run(0.2f);
-  EXPECT_EQ(notified, 1);
-  AdBackend::Current().publisherInitialized.Invoke();  // late SDK answer is ignored
-  rt.Run(6);
-  EXPECT_EQ(notified, 1);
-  EXPECT_FALSE(RemoteConfigLoader::RemoteSettings.useMap);
+  rt.Run(seconds);
 }
 
-TEST(RemoteConfigLoader, SdkAnswerCancelsTheWait) {
-  engine::Runtime rt;
+TEST(RemoteConfigLoader, EmergencyDelay) {
+  struct Case {
+    double initDelay;
+    float seconds;
+    int notified;
+    bool remoteApplied;
+  } cases[] = {{-1, 4.9f, 0, false}, {-1, 5.1f, 1, false}, {-1, 12, 1, false}, {2, 2.5f, 1, true}, {2, 12, 1, true}};
+  for (const auto& c : cases) {
+    int notified = 0;
+    RunLoader(c.initDelay, c.seconds, notified);
+    EXPECT_EQ(notified, c.notified) << c.initDelay << " " << c.seconds;
+    EXPECT_EQ(RemoteConfigLoader::RemoteSettings.useMap, c.remoteApplied) << c.initDelay << " " << c.seconds;
+  }
   RemoteConfigLoader::ResetForProcess();
-  AdBackend::Install(nullptr);
-  AdBackend::Current().remote = {{"useMap", true}};
+  engine::sdk::Sdk::Simulator().Reset();
+}
+
+TEST(RemoteConfigLoader, LateSdkAnswerIsIgnored) {
   int notified = 0;
-  auto sub = RemoteConfigLoader::OnInitFinishedEvent.Subscribe([&] { ++notified; });
-  engine::GameObject::Create("RemoteConfigLoader")->AddComponent<RemoteConfigLoader>();
-  rt.Run(2);
-  AdBackend::Current().publisherInitialized.Invoke();
+  RunLoader(7, 10, notified);
   EXPECT_EQ(notified, 1);
-  rt.Run(5);
-  EXPECT_EQ(notified, 1);
-  EXPECT_TRUE(RemoteConfigLoader::RemoteSettings.useMap);
+  EXPECT_FALSE(RemoteConfigLoader::RemoteSettings.useMap);
   RemoteConfigLoader::ResetForProcess();
-  AdBackend::Install(nullptr);
+  engine::sdk::Sdk::Simulator().Reset();
 }
 
 }  // namespace
