@@ -1,9 +1,16 @@
 #include "app/WindowFrontEnd.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "app/GameHost.h"
+
+#ifdef KC_WINDOW
+#include "engine/platform/sdl/Window.h"
+#include "engine/render/Renderer.h"
+#endif
 
 namespace app {
 
@@ -13,17 +20,66 @@ bool HasDisplay() {
   const char* w = std::getenv("WAYLAND_DISPLAY");
   return (x && *x) || (w && *w);
 }
+void NoDisplay() {
+  std::fprintf(stderr,
+               "knifecourse: no display to open a window on. Run it headless (--headless) or under a "
+               "virtual display (xvfb-run ./build/app/knifecourse).\n");
+}
 }  // namespace
 
-int RunWindow(GameHost&) {
+#ifdef KC_WINDOW
+
+int RunWindow(GameHost& host) {
   if (!HasDisplay()) {
-    std::fprintf(stderr,
-                 "knifecourse: no display to open a window on. Run it headless (--headless) or under a "
-                 "virtual display (xvfb-run ./build/app/knifecourse).\n");
+    NoDisplay();
     return 1;
   }
-  std::fprintf(stderr, "knifecourse: this build carries no window front end; run it with --headless\n");
+  std::unique_ptr<engine::sdl::Window> window = engine::sdl::Window::Create();
+  if (!window) {
+    NoDisplay();
+    return 1;
+  }
+  std::string error;
+  if (!host.Start(error)) {
+    std::fprintf(stderr, "knifecourse: %s\n", error.c_str());
+    return 2;
+  }
+  // The renderer draws through the window's GL context, so it goes before the window.
+  auto renderer = std::make_unique<engine::Renderer>(window->CreateBackend());
+  const Options& o = host.options();
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  double played = 0;
+  int status = 0;
+  float dt = 1.0f / 60;
+  while (!host.quitting()) {
+    if (!window->PollEvents()) break;
+    host.Frame(dt);
+    played += dt;
+    if (host.probe().exitRequested && host.probe().exitRequested()) break;
+    if (o.screenshot && played >= o.screenshotAfter) {
+      if (!window->SaveScreenshot(*o.screenshot)) status = 1;
+      break;
+    }
+    window->Present();
+    const auto now = Clock::now();
+    dt = std::chrono::duration<float>(now - last).count();
+    last = now;
+  }
+  host.Quit();
+  renderer.reset();
+  window.reset();
+  return status;
+}
+
+#else
+
+int RunWindow(GameHost&) {
+  if (!HasDisplay()) NoDisplay();
+  std::fprintf(stderr, "knifecourse: built with -DKC_WINDOW=OFF; run it with --headless\n");
   return 1;
 }
+
+#endif
 
 }  // namespace app
