@@ -10,6 +10,7 @@
 
 namespace engine {
 
+Collider::Collider() = default;
 Collider::~Collider() = default;
 
 void Collider::OnEnable() {

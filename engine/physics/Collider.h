@@ -19,6 +19,7 @@ class PhysicsWorld;
 
 class Collider : public Component {
  public:
+  Collider();
   ~Collider() override;
 
   bool isTrigger() const { return isTrigger_; }

@@ -122,14 +122,13 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
   rb.motion_->pose = pose;
   rb.lastPos_ = tr.position();
   rb.lastRot_ = tr.rotation();
-  // Continuous collision once a step moves the body more than half its thinnest size.
+  // Swept once a step moves the body more than half its thinnest size (see ClampFastBody).
   if (rb.compound_->getNumChildShapes() > 0) {
     btVector3 mn, mx;
     rb.compound_->getAabb(btTransform::getIdentity(), mn, mx);
     const btVector3 half = (mx - mn) * 0.5f;
     const float thin = std::max(1e-3f, std::min({half.x(), half.y(), half.z()}));
-    b.setCcdMotionThreshold(thin);
-    b.setCcdSweptSphereRadius(thin * 0.9f);
+    rb.ccdThreshold_ = thin;
   }
   ApplyBodyMode(rb);
 }
@@ -213,6 +212,9 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
   const btCollisionObject* self = nullptr;
   Collider* me = nullptr;
   bool triggersOnly = false;
+  bool solidsOnly = false;
+  btVector3 motion{0, 0, 0};
+  float first = 1;
   std::vector<Collider*> hits;
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -221,8 +223,15 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
     Collider* c = PhysicsWorld::ColliderOf(r.m_hitCollisionObject,
                                            r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
-    if (c && c != me && (!triggersOnly || c->isTrigger()) &&
-        std::find(hits.begin(), hits.end(), c) == hits.end())
+    if (!c || c == me) return 1;
+    if (solidsOnly) {
+      // Only what the body runs into: not resting or sliding contacts it starts in.
+      const btVector3 n = r.m_hitNormalLocal;
+      if (c->isTrigger() || r.m_hitFraction <= 1e-4f || n.dot(motion) >= 0) return 1;
+      first = std::min(first, static_cast<float>(r.m_hitFraction));
+      return 1;
+    }
+    if ((!triggersOnly || c->isTrigger()) && std::find(hits.begin(), hits.end(), c) == hits.end())
       hits.push_back(c);
     return 1;
   }
@@ -252,7 +261,7 @@ void PhysicsWorld::SweepMovers() {
       world_->convexSweepTest(c->shape_.get(), from, delta * from, cb);
       for (Collider* h : cb.hits) contacts_.Touch(c, h);
     }
-    if (moved <= b.getCcdMotionThreshold()) continue;
+    if (moved <= rb->ccdThreshold_) continue;
     for (Collider* c : rb->parts_) {
       if (!c->shape_ || c->childIndex_ < 0 || c->childIndex_ >= rb->compound_->getNumChildShapes()) continue;
       const btTransform& child = rb->compound_->getChildTransform(c->childIndex_);
@@ -264,6 +273,37 @@ void PhysicsWorld::SweepMovers() {
       for (Collider* h : cb.hits) contacts_.Touch(c, h);
     }
   }
+}
+
+// Bullet's own continuous collision skips compound shapes, and every body here is one, so
+// a fast body is swept over its step and pulled back to just before the first solid it
+// would have passed; the next step resolves that contact normally.
+void PhysicsWorld::ClampFastBody(Rigidbody& rb) {
+  btRigidBody& b = *rb.body_;
+  const btTransform pre = bt::T(rb.prePos_, rb.preRot_);
+  const btTransform post = b.getWorldTransform();
+  const btVector3 motion = post.getOrigin() - pre.getOrigin();
+  const float len = motion.length();
+  if (len <= rb.ccdThreshold_) return;
+  float first = 1;
+  for (Collider* c : rb.parts_) {
+    if (!c->shape_ || c->childIndex_ < 0 || c->childIndex_ >= rb.compound_->getNumChildShapes()) continue;
+    const btTransform& child = rb.compound_->getChildTransform(c->childIndex_);
+    SweepCallback cb;
+    cb.self = &b;
+    cb.me = c;
+    cb.solidsOnly = true;
+    cb.motion = motion;
+    world_->convexSweepTest(c->shape_.get(), pre * child, post * child, cb);
+    first = std::min(first, cb.first);
+  }
+  if (first >= 1) return;
+  const float t = std::max(0.0f, first - std::min(first, rb.ccdThreshold_ * 0.2f / len));
+  btTransform clamped;
+  clamped.setOrigin(pre.getOrigin().lerp(post.getOrigin(), t));
+  clamped.setRotation(pre.getRotation().slerp(post.getRotation(), t));
+  b.setWorldTransform(clamped);
+  b.setInterpolationWorldTransform(clamped);
 }
 
 }  // namespace engine

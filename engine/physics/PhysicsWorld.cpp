@@ -278,6 +278,7 @@ void PhysicsWorld::WriteBack() {
       if (rb->hasMovePos_) tr.SetPosition(rb->movePos_);
       if (rb->hasMoveRot_) tr.SetRotation(rb->moveRot_);
     } else if (b.isActive() || rb->hasMovePos_ || rb->hasMoveRot_) {
+      ClampFastBody(*rb);
       const float maxW = rb->maxAngularVelocity_;
       const btVector3 w = b.getAngularVelocity();
       if (maxW >= 0 && w.length2() > maxW * maxW) b.setAngularVelocity(w * (maxW / w.length()));

@@ -61,6 +61,7 @@ class PhysicsWorld : public FrameSystem {
   void AddObject(btCollisionObject* o, bool isBody);
   void RemoveObject(btCollisionObject* o, bool isBody);
   void WriteBack();
+  void ClampFastBody(Rigidbody& rb);
   void SweepMovers();
   void GatherContacts();
 

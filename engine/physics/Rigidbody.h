@@ -118,6 +118,7 @@ class Rigidbody : public Component {
   // Velocity and centre-of-mass pose before the current step (relative velocities, sweeps).
   Vector3 preStepVelocity_{};
   Vector3 prePos_{};
+  float ccdThreshold_ = 1e30f;
   Quaternion preRot_{};
 };
 

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "tests/engine/physics/physics_fixture.h"
+
+using namespace engine;
+using namespace physics_test;
+
+namespace {
+
+TEST(PhysicsBodies, FrozenAxesHoldThroughVelocityWritesAndCollisions) {
+  Runtime rt;
+  GameObject* ramp = Box("ramp", {0, -1, 0}, {10, 1, 10});
+  ramp->transform().SetEulerAngles({0, 0, 20});  // tilted: would push the body along x
+  GameObject* go = Box("knife", {0.5f, 2, 0}, {0.3f, 0.3f, 0.3f});
+  Rigidbody* rb = Body(go);
+  rb->SetConstraints(FreezePositionX | FreezeRotationY | FreezeRotationZ);
+  rt.Frame(0.02f);
+  rb->SetVelocity({4, 3, 2});
+  rb->SetAngularVelocity({1, 2, 3});
+  EXPECT_EQ(rb->velocity().x, 0.0f);
+  EXPECT_EQ(rb->angularVelocity().y, 0.0f);
+  EXPECT_EQ(rb->angularVelocity().z, 0.0f);
+  rb->AddForce({50, 0, 0}, ForceMode::VelocityChange);
+  rb->AddExplosionForce(100, {2, 2, 0}, 10, 0, ForceMode::VelocityChange);
+  rt.Run(3);
+  EXPECT_EQ(go->transform().position().x, 0.5f);
+  const Vector3 up = go->transform().up();
+  EXPECT_NEAR(up.x, 0.0f, 1e-4f);  // only pitch about x is free
+}
+
+TEST(PhysicsBodies, VelocityChangeIgnoresMassForceDoesNot) {
+  struct Case {
+    ForceMode mode;
+    float mass;
+    float expected;  // after one step, 10 units along x, no gravity
+  };
+  const Case cases[] = {{ForceMode::VelocityChange, 5, 10},
+                        {ForceMode::Impulse, 5, 2},
+                        {ForceMode::Acceleration, 5, 10 * 0.02f},
+                        {ForceMode::Force, 5, 10 * 0.02f / 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    Runtime rt;
+    GameObject* go = Box("b", {}, {1, 1, 1});
+    Rigidbody* rb = Body(go, false, false);
+    rb->SetMass(c.mass);
+    rb->SetAngularDrag(0);
+    rt.Frame(0.02f);
+    rb->AddForce({10, 0, 0}, c.mode);
+    rt.Frame(0.02f);
+    EXPECT_NEAR(rb->velocity().x, c.expected, 1e-4f);
+  }
+}
+
+TEST(PhysicsBodies, ExplosionPushesAwayWithLinearFalloff) {
+  Runtime rt;
+  std::vector<Rigidbody*> bodies;
+  const Vector3 spots[] = {{1, 0, 0}, {0, 0, -5}, {0, 3, 4}, {20, 0, 0}};
+  for (Vector3 p : spots) bodies.push_back(Body(Box("p", p, {0.5f, 0.5f, 0.5f}), false, false));
+  rt.Frame(0.02f);
+  for (Rigidbody* rb : bodies) rb->AddExplosionForce(10, {}, 10, 0, ForceMode::VelocityChange);
+  for (size_t i = 0; i < bodies.size(); ++i) {
+    const float d = spots[i].magnitude();
+    const float expected = d > 10 ? 0 : 10 * (1 - d / 10);
+    EXPECT_NEAR(bodies[i]->velocity().magnitude(), expected, 1e-4f);
+    if (expected > 0) {
+      EXPECT_GT(Vector3::Dot(bodies[i]->velocity().normalized(), spots[i].normalized()), 0.9999f);
+    }
+  }
+}
+
+TEST(PhysicsBodies, ExplosionUsesTheCentreOfMassOfAnOffsetPiece) {
+  // A piece whose mesh sits off its origin (as cut pieces do) moves along origin -> centroid.
+  Runtime rt;
+  auto mesh = std::make_shared<Mesh>();
+  const Vector3 c{0, 0, 2};
+  for (int i = 0; i < 8; ++i)
+    mesh->vertices.push_back(c + Vector3(i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f));
+  mesh->submeshes = {{0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4, 2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5}};
+  GameObject* go = GameObject::Create("piece");
+  go->AddComponent<MeshCollider>(mesh);
+  Rigidbody* rb = Body(go, false, false);
+  rt.Frame(0.02f);
+  EXPECT_NEAR(rb->worldCenterOfMass().z, 2.0f, 1e-3f);
+  rb->AddExplosionForce(10, {}, 100, 0, ForceMode::VelocityChange);
+  EXPECT_NEAR(rb->velocity().z, 10 * (1 - 2.0f / 100), 1e-3f);
+  EXPECT_NEAR(rb->velocity().x, 0.0f, 1e-4f);
+}
+
+TEST(PhysicsBodies, KinematicSwitchAndDirectWritesAreRespected) {
+  Runtime rt;
+  GameObject* go = Box("b", {0, 5, 0}, {1, 1, 1});
+  Rigidbody* rb = Body(go);
+  rt.Run(0.5f);
+  EXPECT_LT(go->transform().position().y, 5.0f);
+  rb->SetIsKinematic(true);
+  go->transform().SetPosition({1, 10, 0});
+  rt.Run(0.5f);
+  EXPECT_EQ(go->transform().position(), Vector3(1, 10, 0));
+  rb->MovePosition({2, 10, 0});
+  rt.Frame(0.02f);
+  EXPECT_EQ(go->transform().position(), Vector3(2, 10, 0));
+  rb->SetIsKinematic(false);
+  rb->SetVelocity({0, 1, 0.5f});
+  rt.Frame(0.02f);
+  EXPECT_GT(go->transform().position().z, 0.0f);
+  EXPECT_NEAR(go->transform().position().x, 2.0f, 1e-5f);
+}
+
+TEST(PhysicsBodies, FastThinBodyDoesNotTunnelThroughThinBoard) {
+  for (float speed : {20.0f, 40.0f, 80.0f}) {
+    SCOPED_TRACE(speed);
+    Runtime rt;
+    Box("board", {0, 0, 0}, {2, 2, 0.05f});
+    GameObject* blade = Box("blade", {0, 0, -2}, {0.3f, 0.3f, 0.02f});
+    Rigidbody* rb = Body(blade, false, false);
+    rt.Frame(0.02f);
+    rb->SetVelocity({0, 0, speed});
+    rt.Run(0.5f);
+    EXPECT_LT(blade->transform().position().z, 0.0f);
+  }
+}
+
+// Bit pattern of every body pose, for exact comparison.
+std::vector<uint32_t> RunScene() {
+  Runtime rt;
+  Box("ground", {0, -0.5f, 0}, {20, 1, 20});
+  std::vector<GameObject*> objs;
+  for (int i = 0; i < 20; ++i) {
+    GameObject* go = Box("c", {(i % 5) * 0.3f, 1.0f + i * 0.6f, (i / 5) * 0.25f}, {0.5f, 0.5f, 0.5f});
+    go->transform().SetEulerAngles({i * 7.0f, i * 13.0f, 0});
+    Body(go);
+    objs.push_back(go);
+  }
+  rt.Run(3);
+  std::vector<uint32_t> bits;
+  for (GameObject* go : objs) {
+    const Vector3 p = go->transform().position();
+    const Quaternion q = go->transform().rotation();
+    for (float f : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) {
+      uint32_t u;
+      std::memcpy(&u, &f, 4);
+      bits.push_back(u);
+    }
+  }
+  return bits;
+}
+
+TEST(PhysicsBodies, SameInputsGiveBitIdenticalRuns) { EXPECT_EQ(RunScene(), RunScene()); }
+
+}  // namespace
