@@ -1,0 +1,248 @@
+#include "engine/core/PlayerPrefs.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::PlayerPrefs;
+
+// A fresh folder per test and a closed, empty store before and after.
+class PrefsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PlayerPrefs::Close();
+    char tmpl[] = "/tmp/kc-prefs-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+    file_ = dir_ + "/prefs.db";
+    sink_ = engine::Debug::AddSink([this](engine::LogLevel level, const std::string& line) {
+      if (level == engine::LogLevel::Error) errors_.push_back(line);
+    });
+    engine::Debug::SetStderrEnabled(false);
+  }
+  void TearDown() override {
+    PlayerPrefs::Close();
+    engine::Debug::RemoveSink(sink_);
+    engine::Debug::SetStderrEnabled(true);
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  void Reopen() {
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(file_));
+  }
+  // Runs `body` in a child that ends without closing the store, as a crash would.
+  template <class F>
+  void InChild(F body) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      body();
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+  }
+
+  std::string dir_, file_;
+  std::vector<std::string> errors_;
+  int sink_ = 0;
+};
+
+TEST_F(PrefsTest, EachTypeRoundTripsThroughTheFile) {
+  ASSERT_TRUE(PlayerPrefs::Open(file_));
+  std::string doc(20000, 'x');
+  doc += "中文 \"quoted\" ";
+  doc.push_back('\0');
+  doc += "after nul";
+  PlayerPrefs::SetInt("MainScore", 120);
+  PlayerPrefs::SetInt("min", std::numeric_limits<int>::min());
+  PlayerPrefs::SetFloat("f", 3.14159f);
+  PlayerPrefs::SetFloat("tiny", 1e-38f);
+  PlayerPrefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+  PlayerPrefs::SetString("JsonData", doc);
+  PlayerPrefs::SetString("empty", "");
+  PlayerPrefs::Save();
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::GetInt("MainScore"), 120);
+  EXPECT_EQ(PlayerPrefs::GetInt("min"), std::numeric_limits<int>::min());
+  EXPECT_EQ(PlayerPrefs::GetFloat("f"), 3.14159f);
+  EXPECT_EQ(PlayerPrefs::GetFloat("tiny"), 1e-38f);
+  EXPECT_TRUE(std::isnan(PlayerPrefs::GetFloat("nan")));
+  EXPECT_EQ(PlayerPrefs::GetString("JsonData"), doc);
+  EXPECT_TRUE(PlayerPrefs::HasKey("empty"));
+  EXPECT_EQ(PlayerPrefs::GetString("empty", "d"), "");
+  EXPECT_EQ(PlayerPrefs::Keys(), (std::vector<std::string>{"JsonData", "MainScore", "empty", "f", "min", "nan", "tiny"}));
+  EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(PrefsTest, OtherTypeOrMissingKeyGivesDefault) {
+  PlayerPrefs::SetInt("i", 5);
+  PlayerPrefs::SetFloat("f", 1.5f);
+  PlayerPrefs::SetString("s", "7");
+  EXPECT_EQ(PlayerPrefs::GetFloat("i", -1.0f), -1.0f);
+  EXPECT_EQ(PlayerPrefs::GetString("i", "d"), "d");
+  EXPECT_EQ(PlayerPrefs::GetInt("f", -1), -1);
+  EXPECT_EQ(PlayerPrefs::GetInt("s", -1), -1);
+  EXPECT_EQ(PlayerPrefs::GetInt("absent", 9), 9);
+  // A write of another type replaces the key's type.
+  PlayerPrefs::SetString("i", "now text");
+  EXPECT_EQ(PlayerPrefs::GetInt("i", -1), -1);
+  EXPECT_EQ(PlayerPrefs::GetString("i"), "now text");
+  ASSERT_TRUE(PlayerPrefs::Get("f"));
+  EXPECT_EQ(std::get<float>(*PlayerPrefs::Get("f")), 1.5f);
+}
+
+TEST_F(PrefsTest, WithoutOpenTheStoreLivesInMemory) {
+  EXPECT_FALSE(PlayerPrefs::IsOpen());
+  PlayerPrefs::SetInt("a", 1);
+  PlayerPrefs::Save();
+  EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+  EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
+  EXPECT_FALSE(fs::exists(file_));
+}
+
+TEST_F(PrefsTest, OnlySavedWritesSurviveTheProcess) {
+  InChild([&] {
+    PlayerPrefs::Open(file_);
+    PlayerPrefs::SetInt("saved", 1);
+    PlayerPrefs::SetString("overwritten", "old");
+    PlayerPrefs::Save();
+    PlayerPrefs::SetInt("unsaved", 2);
+    PlayerPrefs::SetString("overwritten", "new");
+    PlayerPrefs::DeleteKey("saved");
+  });
+  ASSERT_TRUE(PlayerPrefs::Open(file_));
+  EXPECT_EQ(PlayerPrefs::GetInt("saved"), 1);
+  EXPECT_FALSE(PlayerPrefs::HasKey("unsaved"));
+  EXPECT_EQ(PlayerPrefs::GetString("overwritten"), "old");
+}
+
+TEST_F(PrefsTest, DeleteKeyAndDeleteAllAreSavedLikeWrites) {
+  ASSERT_TRUE(PlayerPrefs::Open(file_));
+  for (const char* k : {"a", "b", "c"}) PlayerPrefs::SetInt(k, 1);
+  PlayerPrefs::Save();
+  PlayerPrefs::DeleteKey("a");
+  PlayerPrefs::Save();
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::Keys(), (std::vector<std::string>{"b", "c"}));
+
+  PlayerPrefs::DeleteAll();
+  EXPECT_TRUE(PlayerPrefs::Keys().empty());
+  PlayerPrefs::SetInt("after", 3);  // written after the wipe, kept by the same save
+  PlayerPrefs::Save();
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::Keys(), (std::vector<std::string>{"after"}));
+}
+
+TEST_F(PrefsTest, OpenCreatesMissingFolders) {
+  const std::string deep = dir_ + "/a/b/c/prefs.db";
+  ASSERT_TRUE(PlayerPrefs::Open(deep));
+  PlayerPrefs::SetInt("x", 1);
+  PlayerPrefs::Close();
+  EXPECT_TRUE(fs::exists(deep));
+  ASSERT_TRUE(PlayerPrefs::Open(deep));
+  EXPECT_EQ(PlayerPrefs::GetInt("x"), 1);  // Close saved it
+}
+
+TEST_F(PrefsTest, GarbageFileIsMovedAsideAndTheStoreStartsEmpty) {
+  const std::string junk = "this is not a database, just a damaged save\n" + std::string(5000, '\x7f');
+  std::ofstream(file_, std::ios::binary) << junk;
+  EXPECT_FALSE(PlayerPrefs::Open(file_));
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_NE(errors_[0].find("moved to"), std::string::npos) << errors_[0];
+
+  std::vector<fs::path> aside;
+  for (const auto& e : fs::directory_iterator(dir_))
+    if (e.path().filename().string().rfind("prefs.db.corrupt-", 0) == 0) aside.push_back(e.path());
+  ASSERT_EQ(aside.size(), 1u);
+  std::ifstream in(aside[0], std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), junk);  // nothing lost
+
+  EXPECT_TRUE(PlayerPrefs::IsOpen());
+  EXPECT_TRUE(PlayerPrefs::Keys().empty());
+  PlayerPrefs::SetInt("fresh", 1);
+  PlayerPrefs::Save();
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 1);
+}
+
+TEST_F(PrefsTest, ForeignDatabaseIsMovedAside) {
+  // A sound SQLite file whose table is not ours.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs(x); INSERT INTO prefs VALUES(1);", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  EXPECT_FALSE(PlayerPrefs::Open(file_));
+  EXPECT_EQ(errors_.size(), 1u);
+  EXPECT_TRUE(PlayerPrefs::IsOpen());
+  PlayerPrefs::SetInt("k", 2);
+  PlayerPrefs::Save();
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::GetInt("k"), 2);
+}
+
+// A writer killed at random moments never leaves a half-written save: the reopened store
+// holds one whole saved state, at least as new as the last save the writer reported.
+TEST_F(PrefsTest, KilledWriterLeavesAConsistentSavedState) {
+  std::mt19937 rng(7);
+  for (int round = 0; round < 6; ++round) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(fds[0]);
+      PlayerPrefs::Open(file_);
+      int n = PlayerPrefs::GetInt("n", 0);
+      for (;;) {
+        ++n;
+        PlayerPrefs::SetInt("n", n);
+        PlayerPrefs::SetString("mirror", std::to_string(n) + std::string(3000 + n % 500, '#'));
+        PlayerPrefs::SetFloat("half", n * 0.5f);
+        PlayerPrefs::Save();
+        if (write(fds[1], &n, sizeof n) != sizeof n) _exit(1);
+      }
+    }
+    close(fds[1]);
+    usleep(std::uniform_int_distribution<int>(2000, 60000)(rng));
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    int reported = 0, v = 0;
+    while (read(fds[0], &v, sizeof v) == sizeof v) reported = v;
+    close(fds[0]);
+
+    ASSERT_TRUE(PlayerPrefs::Open(file_)) << "round " << round;
+    const int n = PlayerPrefs::GetInt("n", 0);
+    EXPECT_GE(n, reported) << "a reported save was lost in round " << round;
+    EXPECT_LE(n, reported + 1);
+    if (n > 0) {
+      EXPECT_EQ(PlayerPrefs::GetString("mirror"), std::to_string(n) + std::string(3000 + n % 500, '#'));
+      EXPECT_EQ(PlayerPrefs::GetFloat("half"), n * 0.5f);
+    }
+    PlayerPrefs::Close();
+  }
+  ASSERT_TRUE(PlayerPrefs::Open(file_));
+  EXPECT_GT(PlayerPrefs::GetInt("n", 0), 0) << "the writer never got to save";
+  EXPECT_TRUE(errors_.empty());
+}
+
+}  // namespace
