@@ -29,6 +29,10 @@ void RelativePose(const Rigidbody& rb, const Collider& part, Vector3& pos, Quate
   rot = inv * wr;
 }
 
+// Relative poses are rederived from world poses each step; rounding must not read as a move.
+bool Near(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() <= 1e-10f; }
+bool Near(Quaternion a, Quaternion b) { return std::fabs(Quaternion::Dot(a, b)) >= 1 - 1e-7f; }
+
 btTransform ComOffset(Vector3 com) { return btTransform(btQuaternion::getIdentity(), bt::V(com)); }
 
 }  // namespace
@@ -145,8 +149,8 @@ void PhysicsWorld::SyncBody(Rigidbody& rb, float dt) {
       Vector3 rp;
       Quaternion rq;
       RelativePose(rb, *c, rp, rq);
-      if (c->shapeDirty_ || !(c->transform().lossyScale() == c->shapeScale_) || !(rp == c->lastPos_) ||
-          !(rq == c->lastRot_)) {
+      if (c->shapeDirty_ || !Near(c->transform().lossyScale(), c->shapeScale_) || !Near(rp, c->lastPos_) ||
+          !Near(rq, c->lastRot_)) {
         rb.partsDirty_ = true;
         break;
       }
@@ -243,6 +247,9 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
 // trigger between two steps. Moving triggers, and the parts of bodies moving faster than
 // their continuous-collision threshold, are swept over the step to catch those.
 void PhysicsWorld::SweepMovers() {
+  std::vector<Collider*> bodyTriggers;
+  for (Collider* c : colliders_)
+    if (c->body_ && c->isTrigger_ && c->object_ && c->shape_) bodyTriggers.push_back(c);
   for (Rigidbody* rb : bodies_) {
     if (!rb->body_) continue;
     const btRigidBody& b = *rb->body_;
@@ -252,8 +259,8 @@ void PhysicsWorld::SweepMovers() {
     const float turned = post.getRotation().angleShortestPath(pre.getRotation());
     if (moved < 1e-5f && turned < 1e-4f) continue;
     const btTransform delta = post * pre.inverse();
-    for (Collider* c : colliders_) {
-      if (c->body_ != rb || !c->isTrigger_ || !c->object_ || !c->shape_) continue;
+    for (Collider* c : bodyTriggers) {
+      if (c->body_ != rb) continue;
       SweepCallback cb;
       cb.self = c->object_.get();
       cb.me = c;
