@@ -1,0 +1,58 @@
+#include "engine/audio/sdl/SdlAudioOutput.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+constexpr int kBytesPerFrame = AudioSystem::kChannels * static_cast<int>(sizeof(float));
+// Lead over the device: about 25 ms, plus one more frame's worth after a slow frame.
+constexpr int kMinLeadFrames = AudioSystem::kSampleRate / 40;
+}  // namespace
+
+std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Debug::LogWarning(std::string("Sound is off: SDL audio did not start: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_AudioSpec want{};
+  want.freq = AudioSystem::kSampleRate;
+  want.format = AUDIO_F32SYS;
+  want.channels = AudioSystem::kChannels;
+  want.samples = 1024;
+  SDL_AudioSpec have{};
+  // No changes allowed: SDL converts if the hardware differs, so the mixer's rate holds.
+  const SDL_AudioDeviceID dev = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (dev == 0) {
+    Debug::LogWarning(std::string("Sound is off: no audio device: ") + SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  SDL_PauseAudioDevice(dev, 0);
+  return std::make_unique<SdlAudioOutput>(dev);
+}
+
+SdlAudioOutput::~SdlAudioOutput() {
+  SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int SdlAudioOutput::FramesWanted(double frameSeconds) {
+  const int queued = static_cast<int>(SDL_GetQueuedAudioSize(device_)) / kBytesPerFrame;
+  const int lead = kMinLeadFrames + static_cast<int>(std::min(frameSeconds, 0.25) * AudioSystem::kSampleRate);
+  return std::max(lead - queued, 0);
+}
+
+void SdlAudioOutput::Submit(const float* interleavedStereo, int frames) {
+  if (frames <= 0) return;
+  if (SDL_QueueAudio(device_, interleavedStereo, static_cast<uint32_t>(frames) * kBytesPerFrame) != 0)
+    Debug::LogWarning(std::string("Sound frames dropped: ") + SDL_GetError());
+}
+
+}  // namespace engine
