@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/scenes/Scenes.h"
 #include "content/values/Values.h"
 
 namespace content {
@@ -7,6 +8,7 @@ namespace content {
 void RegisterContent() {
   // Values and events first: everything else is wired to them.
   RegisterValues();
+  RegisterScenes();
 }
 
 }  // namespace content

@@ -1,0 +1,230 @@
+// Scene 1: the game scene. The data center loads first, then the managers, the
+// initialisation chain (A/B switches, then the pre-start canvas that waits for the tap),
+// the course floor, the menu and a simple end panel.
+#include "content/scenes/Scenes.h"
+#include "content/scenes/UiKit.h"
+#include "content/values/Values.h"
+#include "engine/core/AssetDatabase.h"
+#include "engine/physics/Shapes.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/abtest/ABTest.h"
+#include "game/abtest/ABTestingManager.h"
+#include "game/ads/AddsManager.h"
+#include "game/ads/CheckAddAvailability.h"
+#include "game/data/BoolValue.h"
+#include "game/data/DataCenter.h"
+#include "game/data/GameEvent.h"
+#include "game/data/GameEventListeners.h"
+#include "game/data/GlobalEventHolder.h"
+#include "game/data/IntValue.h"
+#include "game/data/RestartScriptableObject.h"
+#include "game/flow/GameInitializer.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/MenuButton.h"
+#include "game/flow/PreStartCanvasHandler.h"
+#include "game/flow/ReadyToStart.h"
+#include "game/flow/RestartButton.h"
+#include "game/flow/TapTOStartLogic.h"
+
+namespace content::scenes {
+
+namespace {
+
+engine::AssetDatabase& Db() { return engine::AssetDatabase::Instance(); }
+DataSystem::IntValue* Int(const char* n) { return Db().Get<DataSystem::IntValue>(n); }
+DataSystem::BoolValue* Bool(const char* n) { return Db().Get<DataSystem::BoolValue>(n); }
+DataSystem::GameEvent* Event(const char* n) { return Db().Get<DataSystem::GameEvent>(n); }
+ABTest* Test(const char* n) { return Db().Get<ABTest>(n); }
+
+// An editor-style listener: `response` runs whenever `event` is raised while it is enabled.
+void Answer(engine::GameObject* on, const char* event, std::function<void()> response) {
+  auto* l = on->AddComponent<DataSystem::GameEventListeners>();
+  l->Event = Event(event);
+  l->OnRaiseEmpty.AddPersistent(std::move(response));
+}
+
+DataSystem::DataCenter* BuildManagers() {
+  auto* dc = engine::GameObject::Create("DataCenter")->AddComponent<DataSystem::DataCenter>();
+  dc->dataContainers = content::SaveContainers();
+
+  auto* events = engine::GameObject::Create("GlobalEventHolder")->AddComponent<DataSystem::GlobalEventHolder>();
+  events->OnTargetCutInform = Event("OnTargetCutInform");
+  events->OnItargetableRaise = Event("OnItargetableRaise");
+  events->OnTargetCut = Event("OnTargetCut");
+  events->OnLevelCutPercentage = Event("OnLevelCutPercentage");
+  events->OnPopValueRequest = Event("OnPopValueRequest");
+  events->OnFillUpKnifePlayed = Event("OnFillUpKnifePlayed");
+  events->ProgressionKnifeUnlocked = Event("ProgressionKnifeUnlocked");
+  events->OnShopRefresh = Event("OnShopRefresh");
+  events->OnBonusWorldReady = Event("OnBonusWorldReady");
+  events->OnTargetCutPositionMultiplierScenario = Event("OnTargetCutPositionMultiplierScenario");
+  events->OnCheckPointReached = Event("OnCheckPointReached");
+  events->OnGameSuccess = Event("OnGameSuccess");
+  events->OnCoinCollectionStarted = Event("OnCoinCollectionStarted");
+  events->OnMaxMultiplierReached = Event("OnMaxMultiplierReached");
+  events->OnLevelGenerated = Event("OnLevelGenerated");
+  events->OnTargetCutCustomScore = Event("OnTargetCutCustomScore");
+  events->_DebugOnButtonBinderClicked = Event("_DebugOnButtonBinderClicked");
+  events->OnGameOffLine = Event("OnGameOffLine");
+
+  auto* gm = engine::GameObject::Create("GameManager")->AddComponent<QuilloManagers::GameManager>();
+  gm->GameStarted = Bool("GameStarted");
+  gm->GameOver = Bool("GameOver");
+  gm->UseBonusLevel = Bool("UseBonusLevel");
+  gm->BonusLevelActive = Bool("BonusLevelActive");
+  gm->currentBonusLevel = Int("CurrentBonusLevel");
+  gm->playerlevel = Int("PlayerLevel");
+  gm->worldChangeInterval = Int("WorldChangeInterval");
+
+  auto* ads = engine::GameObject::Create("AddsManager")->AddComponent<QuilloManagers::AddsManager>();
+  ads->UseInterstitial = Bool("UseInterstitial");
+  ads->UseRewardVideo = Bool("UseRewardVideo");
+  ads->OnRestartRequested = Event("OnRestartRequested");
+  ads->OnGetExtraMoneyPlayed = Event("OnGetExtraMoneyPlayed");
+  ads->OnGetExtraThrowPlayed = Event("OnGetExtraThrowPlayed");
+  ads->OnDoubleMoneyPlayed = Event("OnDoubleMoneyPlayed");
+  ads->OnInterstitialCompleted = Event("OnInterstitialCompleted");
+  ads->restartScene = Db().Get<DataSystem::RestartScriptableObject>("RestartScriptableObject");
+  ads->playerLevel = Int("PlayerLevel");
+  ads->interstitialPlayRequested = Bool("InterstitialPlayRequested");
+  return dc;
+}
+
+QuilloManagers::ABTestingManager* BuildAbManager(DataSystem::DataCenter* dc) {
+  auto* ab = engine::GameObject::Create("ABTestingManager")->AddComponent<QuilloManagers::ABTestingManager>();
+  ab->ONAbSetupDone = Event("ONAbSetupDone");
+  ab->UseBaseEnd = Test("UseBaseEndABTest");
+  ab->UseVerticalityABTest = Test("UseVerticalityABTest");
+  ab->UseZonning = Test("UseZonningABTest");
+  ab->UseExtraLifeRW = Test("UseExtraLifeRWABTest");
+  ab->UseInterstitial = Test("UseInterstitialABTest");
+  ab->UseShop = Test("UseShopABTest");
+  ab->UseSpinWheelEnd = Test("UseSpinWheelEndABTest");
+  ab->UseBaseEndMoneyMultiplier = Test("UseBaseEndMoneyMultiplierABTest");
+  ab->UseEnemyObstacles = Test("UseEnemyObstaclesABTest");
+  ab->UseCutPercentageProgressionUnlock = Test("UseCutPercentageProgressionUnlockABTest");
+  ab->UseFSOnRestart = Test("UseFSOnRestartABTest");
+  ab->UseBonusLevel = Test("UseBonusLevelABTest");
+  ab->UseCoins = Test("UseCoinsABTest");
+  ab->UseCutMultiplier = Test("UseCutMultiplierABTest");
+  ab->UseMap = Test("UseMapABTest");
+  ab->UseMeterRW = Test("UseMeterRWABTest");
+  ab->useDebugPannel = Bool("UseDebugPannel");
+  ab->dc = dc;
+  return ab;
+}
+
+void BuildWorld() {
+  auto* cam = engine::GameObject::Create("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->transform().SetPosition({3.5f, 4.5f, -7});
+  cam->transform().LookAt({0, 0.5f, 4});
+  cam->AddComponent<engine::Camera>();
+
+  auto* light = engine::GameObject::Create("Directional Light");
+  light->transform().SetEulerAngles({50, -30, 0});
+  light->AddComponent<engine::Light>();
+
+  // The course's ground until the level world builds it: a long plank of light wood.
+  auto* floor = engine::GameObject::Create("Floor");
+  floor->SetTag("SafeSpot");
+  const engine::Vector3 size{3, 0.4f, 24};
+  floor->transform().SetPosition({0, -0.2f, 8});
+  floor->AddComponent<engine::MeshFilter>(std::make_shared<engine::Mesh>(engine::MeshBuilder::Box(size)));
+  floor->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
+      engine::Material::Create({0.87f, 0.72f, 0.5f, 1}, "Wood"));
+  floor->AddComponent<engine::BoxCollider>(size);
+}
+
+PreStartCanvasHandler* BuildMenu() {
+  engine::Canvas* canvas = ui::MakeCanvas("MenuCanvas", 10);
+  engine::Transform* root = &canvas->transform();
+  auto* arrival = canvas->gameObject().AddComponent<CheckAddAvailability>();
+  engine::Ref<CheckAddAvailability> arrivalRef(arrival);
+  Answer(&canvas->gameObject(), "ONAbSetupDone", [arrivalRef] { if (arrivalRef) arrivalRef->OpenQnPush(); });
+
+  auto* pre = engine::GameObject::Create("PreStartCanvas", root);
+  engine::RectTransform::Of(*pre).Stretch();
+  auto* handler = pre->AddComponent<PreStartCanvasHandler>();
+  handler->initOrder = 2;
+  pre->AddComponent<ReadyToStart>();
+
+  // The whole screen below the top bar is the start area.
+  engine::Image* area = ui::MakeImage("StartArea", &pre->transform(), {0.5f, 0.5f}, {}, {1, 1, 1, 0});
+  auto* tap = area->gameObject().AddComponent<TapTOStartLogic>();
+  tap->level = Int("PlayerLevel");
+  engine::Ref<PreStartCanvasHandler> handlerRef(handler);
+  engine::Ref<engine::GameObject> preRef(pre);
+  tap->OnPointerDownEvent.AddPersistent([handlerRef, preRef] {
+    if (handlerRef) handlerRef->InitializedAndReady();
+    if (preRef) preRef->SetActive(false);
+  });
+
+  const int levelNumber = Int("PlayerLevel")->MyValue() + 1;
+  ui::MakeLabel("LevelLabel", &pre->transform(), "LEVEL " + std::to_string(levelNumber), 84, ui::Palette::Ink(),
+                {0.5f, 0.86f}, {900, 140});
+  engine::Image* badge = ui::MakeImage("TapToStart", &pre->transform(), {0.5f, 0.3f}, {760, 170},
+                                       ui::Palette::Primary(), 85);
+  badge->SetRaycastTarget(false);
+  ui::MakeLabel("Text", &badge->transform(), "TAP TO START", 72, engine::Color::white());
+
+  auto* menu = pre->AddComponent<MenuButton>();
+  menu->playerLevel = Int("PlayerLevel");
+  const engine::Color side{0.3f, 0.62f, 0.95f, 1};
+  menu->btnSign = &ui::MakeButton("btnSign", &pre->transform(), "签到", {0, 0.66f}, {190, 110}, side, {125, 0})
+                       ->gameObject();
+  menu->btnTask = &ui::MakeButton("btnTask", &pre->transform(), "任务", {0, 0.59f}, {190, 110}, side, {125, 0})
+                       ->gameObject();
+  menu->btnChallenge =
+      &ui::MakeButton("btnChallenge", &pre->transform(), "挑战", {0, 0.52f}, {190, 110}, side, {125, 0})
+           ->gameObject();
+  return handler;
+}
+
+void BuildEndPanel() {
+  engine::Canvas* canvas = ui::MakeCanvas("ResultCanvas", 20);
+  engine::Image* panel = ui::MakeImage("EndPanel", &canvas->transform(), {0.5f, 0.5f}, {}, ui::Palette::Shade());
+  engine::Image* box = ui::MakeImage("EndBox", &panel->transform(), {0.5f, 0.5f}, {860, 620}, ui::Palette::Panel(), 48);
+  ui::MakeLabel("EndTitle", &box->transform(), "LEVEL OVER", 80, ui::Palette::Ink(), {0.5f, 0.7f}, {760, 140});
+  engine::Button* button = ui::MakeButton("RestartButton", &box->transform(), "CONTINUE", {0.5f, 0.28f},
+                                          {520, 150}, ui::Palette::Primary());
+  auto* restart = button->gameObject().AddComponent<RestartButton>();
+  restart->m_RestartObject = Db().Get<DataSystem::RestartScriptableObject>("RestartScriptableObject");
+  restart->m_GameEvent = Event("OnTriggerSave");
+  restart->m_UseFSOnRestart = Bool("UseFSOnRestart");
+  engine::Ref<RestartButton> ref(restart);
+  button->onClick.AddPersistent([ref] { if (ref) ref->OnButtonClicked(); });
+  panel->gameObject().SetActive(false);
+  // The result screens take this over; until then the run's end shows this panel.
+  engine::Ref<engine::GameObject> panelRef(&panel->gameObject());
+  auto show = [panelRef] { if (panelRef) panelRef->SetActive(true); };
+  Answer(&canvas->gameObject(), "OnGameFailed", show);
+  Answer(&canvas->gameObject(), "OnGameSuccess", show);
+}
+
+}  // namespace
+
+void BuildGameScene() {
+  DataSystem::DataCenter* dc = BuildManagers();
+  QuilloManagers::ABTestingManager* ab = BuildAbManager(dc);
+  BuildWorld();
+  PreStartCanvasHandler* pre = BuildMenu();
+  BuildEndPanel();
+
+  auto* init = engine::GameObject::Create("GameInitializer")->AddComponent<GameLogic::GameInitializer>();
+  init->OnGameInitialized = Event("OnGameInitialized");
+  init->GI_initializablesList.emplace_back(ab, &ab->gameObject(), "ABTestingManager");
+  init->GI_initializablesList.emplace_back(pre, &pre->gameObject(), "PreStartCanvasHandler");
+}
+
+}  // namespace content::scenes

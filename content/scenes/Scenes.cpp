@@ -1,0 +1,15 @@
+#include "content/scenes/Scenes.h"
+
+#include "engine/core/SceneManager.h"
+
+namespace content {
+
+void RegisterScenes() {
+  scenes::RegisterAdPrefabs();
+  auto& sm = engine::SceneManager::Instance();
+  sm.Register(0, "Loading", scenes::BuildLoadingScene);
+  sm.Register(1, "Game", scenes::BuildGameScene);
+  sm.Register(2, "Map", scenes::BuildMapScene);
+}
+
+}  // namespace content
