@@ -14,9 +14,9 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<const char*, 12> kMonthNames = {"January", "February", "March",     "April",
-                                                     "May",     "June",     "July",      "August",
-                                                     "September", "October", "November", "December"};
+constexpr std::array<const char*, 12> kMonthNames = {"January",   "February", "March",    "April",
+                                                     "May",       "June",     "July",     "August",
+                                                     "September", "October",  "November", "December"};
 constexpr std::array<const char*, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                   "Thursday", "Friday", "Saturday"};
 
@@ -48,7 +48,8 @@ Civil CivilFromDays(int64_t days) {
 
 int64_t SaturatingAdd(int64_t a, int64_t b) {
   int64_t r;
-  if (__builtin_add_overflow(a, b, &r)) return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+  if (__builtin_add_overflow(a, b, &r))
+    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
   return r;
 }
 
@@ -90,21 +91,40 @@ size_t AppendQuoted(std::string_view f, size_t i, std::string& out) {
 
 std::string_view StandardPattern(char c) {
   switch (c) {
-    case 'd': return "MM/dd/yyyy";
-    case 'D': return "dddd, dd MMMM yyyy";
-    case 'f': return "dddd, dd MMMM yyyy HH:mm";
-    case 'F': return "dddd, dd MMMM yyyy HH:mm:ss";
-    case 'g': return "MM/dd/yyyy HH:mm";
-    case 'G': return "MM/dd/yyyy HH:mm:ss";
-    case 'm': case 'M': return "MMMM dd";
-    case 'o': case 'O': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffff";
-    case 'r': case 'R': return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
-    case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
-    case 't': return "HH:mm";
-    case 'T': return "HH:mm:ss";
-    case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
-    case 'y': case 'Y': return "yyyy MMMM";
-    default: return {};
+    case 'd':
+      return "MM/dd/yyyy";
+    case 'D':
+      return "dddd, dd MMMM yyyy";
+    case 'f':
+      return "dddd, dd MMMM yyyy HH:mm";
+    case 'F':
+      return "dddd, dd MMMM yyyy HH:mm:ss";
+    case 'g':
+      return "MM/dd/yyyy HH:mm";
+    case 'G':
+      return "MM/dd/yyyy HH:mm:ss";
+    case 'm':
+    case 'M':
+      return "MMMM dd";
+    case 'o':
+    case 'O':
+      return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffff";
+    case 'r':
+    case 'R':
+      return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
+    case 's':
+      return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+    case 't':
+      return "HH:mm";
+    case 'T':
+      return "HH:mm:ss";
+    case 'u':
+      return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
+    case 'y':
+    case 'Y':
+      return "yyyy MMMM";
+    default:
+      return {};
   }
 }
 
@@ -195,7 +215,8 @@ bool ReadTime(Reader& r, ParsedTime& t) {
 TimeSpan::TimeSpan(int hours, int minutes, int seconds) : TimeSpan(0, hours, minutes, seconds, 0) {}
 
 TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds)
-    : ticks_(((((static_cast<int64_t>(days) * 24 + hours) * 60 + minutes) * 60 + seconds) * 1000 + milliseconds) *
+    : ticks_(((((static_cast<int64_t>(days) * 24 + hours) * 60 + minutes) * 60 + seconds) * 1000 +
+              milliseconds) *
              TicksPerMillisecond) {}
 
 TimeSpan TimeSpan::FromDays(double days) { return TimeSpan(TicksFromDouble(days, TicksPerDay)); }
@@ -233,14 +254,19 @@ std::string TimeSpan::ToString(std::string_view f) const {
     bool bad = false;
     switch (c) {
       case 'd':
-        if (n > 8) bad = true;
-        else AppendPadded(out, static_cast<int64_t>(mag / TicksPerDay), static_cast<int>(n));
+        if (n > 8)
+          bad = true;
+        else
+          AppendPadded(out, static_cast<int64_t>(mag / TicksPerDay), static_cast<int>(n));
         i += n;
         break;
       case 'h':
       case 'm':
       case 's': {
-        if (n > 2) { bad = true; break; }
+        if (n > 2) {
+          bad = true;
+          break;
+        }
         const uint64_t unit = c == 'h' ? TicksPerHour : c == 'm' ? TicksPerMinute : TicksPerSecond;
         const uint64_t wrap = c == 'h' ? 24 : 60;
         AppendPadded(out, static_cast<int64_t>(mag / unit % wrap), static_cast<int>(n));
@@ -249,7 +275,10 @@ std::string TimeSpan::ToString(std::string_view f) const {
       }
       case 'f':
       case 'F': {
-        if (n > 7) { bad = true; break; }
+        if (n > 7) {
+          bad = true;
+          break;
+        }
         std::string digits;
         AppendPadded(digits, static_cast<int64_t>(mag % TicksPerSecond), 7);
         digits.resize(n);
@@ -261,14 +290,20 @@ std::string TimeSpan::ToString(std::string_view f) const {
         break;
       }
       case '\\':
-        if (i + 1 >= f.size()) { bad = true; break; }
+        if (i + 1 >= f.size()) {
+          bad = true;
+          break;
+        }
         out += f[i + 1];
         i += 2;
         break;
       case '\'':
       case '"': {
         const size_t next = AppendQuoted(f, i, out);
-        if (next == std::string_view::npos) { bad = true; break; }
+        if (next == std::string_view::npos) {
+          bad = true;
+          break;
+        }
         i = next;
         break;
       }
@@ -279,7 +314,8 @@ std::string TimeSpan::ToString(std::string_view f) const {
         bad = true;
     }
     if (bad) {
-      Debug::LogError("TimeSpan format \"" + std::string(f) + "\" is malformed at position " + std::to_string(i));
+      Debug::LogError("TimeSpan format \"" + std::string(f) + "\" is malformed at position " +
+                      std::to_string(i));
       return ToString();
     }
   }
@@ -311,14 +347,14 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     ticks_ = exact->ticks_;
     return;
   }
-  Debug::LogError("DateTime " + std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day) +
-                  " " + std::to_string(hour) + ":" + std::to_string(minute) + ":" + std::to_string(second) +
-                  " is out of range; clamped");
+  Debug::LogError("DateTime " + std::to_string(year) + "-" + std::to_string(month) + "-" +
+                  std::to_string(day) + " " + std::to_string(hour) + ":" + std::to_string(minute) + ":" +
+                  std::to_string(second) + " is out of range; clamped");
   year = std::clamp(year, 1, 9999);
   month = std::clamp(month, 1, 12);
   day = std::clamp(day, 1, DaysInMonth(year, month));
-  ticks_ = FromParts(year, month, day, std::clamp(hour, 0, 23), std::clamp(minute, 0, 59), std::clamp(second, 0, 59),
-                     std::clamp(millisecond, 0, 999))
+  ticks_ = FromParts(year, month, day, std::clamp(hour, 0, 23), std::clamp(minute, 0, 59),
+                     std::clamp(second, 0, 59), std::clamp(millisecond, 0, 999))
                ->ticks_;
 }
 
@@ -343,8 +379,12 @@ DateTime DateTime::AddTicks(int64_t ticks) const { return DateTime(SaturatingAdd
 DateTime DateTime::AddMilliseconds(double ms) const {
   return AddTicks(TicksFromDouble(ms, TimeSpan::TicksPerMillisecond));
 }
-DateTime DateTime::AddSeconds(double s) const { return AddTicks(TicksFromDouble(s, TimeSpan::TicksPerSecond)); }
-DateTime DateTime::AddMinutes(double m) const { return AddTicks(TicksFromDouble(m, TimeSpan::TicksPerMinute)); }
+DateTime DateTime::AddSeconds(double s) const {
+  return AddTicks(TicksFromDouble(s, TimeSpan::TicksPerSecond));
+}
+DateTime DateTime::AddMinutes(double m) const {
+  return AddTicks(TicksFromDouble(m, TimeSpan::TicksPerMinute));
+}
 DateTime DateTime::AddHours(double h) const { return AddTicks(TicksFromDouble(h, TimeSpan::TicksPerHour)); }
 DateTime DateTime::AddDays(double d) const { return AddTicks(TicksFromDouble(d, TimeSpan::TicksPerDay)); }
 
@@ -378,13 +418,17 @@ std::string DateTime::ToString(std::string_view f) const {
     const int w = static_cast<int>(n);
     switch (ch) {
       case 'y':
-        if (n <= 2) AppendPadded(out, c.year % 100, w);
-        else AppendPadded(out, c.year, w);
+        if (n <= 2)
+          AppendPadded(out, c.year % 100, w);
+        else
+          AppendPadded(out, c.year, w);
         i += n;
         break;
       case 'M':
-        if (n <= 2) AppendPadded(out, c.month, w);
-        else out += n == 3 ? std::string(kMonthNames[c.month - 1], 3) : kMonthNames[c.month - 1];
+        if (n <= 2)
+          AppendPadded(out, c.month, w);
+        else
+          out += n == 3 ? std::string(kMonthNames[c.month - 1], 3) : kMonthNames[c.month - 1];
         i += n;
         break;
       case 'd':
@@ -396,10 +440,22 @@ std::string DateTime::ToString(std::string_view f) const {
         }
         i += n;
         break;
-      case 'H': AppendPadded(out, Hour(), std::min(w, 2)); i += n; break;
-      case 'h': AppendPadded(out, Hour() % 12 == 0 ? 12 : Hour() % 12, std::min(w, 2)); i += n; break;
-      case 'm': AppendPadded(out, Minute(), std::min(w, 2)); i += n; break;
-      case 's': AppendPadded(out, Second(), std::min(w, 2)); i += n; break;
+      case 'H':
+        AppendPadded(out, Hour(), std::min(w, 2));
+        i += n;
+        break;
+      case 'h':
+        AppendPadded(out, Hour() % 12 == 0 ? 12 : Hour() % 12, std::min(w, 2));
+        i += n;
+        break;
+      case 'm':
+        AppendPadded(out, Minute(), std::min(w, 2));
+        i += n;
+        break;
+      case 's':
+        AppendPadded(out, Second(), std::min(w, 2));
+        i += n;
+        break;
       case 'f':
       case 'F': {
         std::string digits;
@@ -514,7 +570,8 @@ bool DateTime::TryParse(std::string_view text, DateTime& result) {
 
 DateTime DateTime::Parse(std::string_view text) {
   if (auto parsed = TryParse(text)) return *parsed;
-  Debug::LogError("DateTime text \"" + std::string(text) + "\" is not a date; read as " + MinValue().ToString());
+  Debug::LogError("DateTime text \"" + std::string(text) + "\" is not a date; read as " +
+                  MinValue().ToString());
   return MinValue();
 }
 

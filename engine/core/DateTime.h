@@ -29,7 +29,7 @@ class TimeSpan {
   TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds = 0);
 
   static TimeSpan FromTicks(int64_t ticks) { return TimeSpan(ticks); }
-  // Fractions are kept to the nearest millisecond, as the engine does.
+  // Fractions are kept to the nearest tick; beyond the range they clamp.
   static TimeSpan FromDays(double days);
   static TimeSpan FromHours(double hours);
   static TimeSpan FromMinutes(double minutes);
@@ -80,7 +80,10 @@ class DateTime {
   // The earliest representable moment, 01/01/0001 00:00:00.
   constexpr DateTime() = default;
   // Ticks outside 0..kMaxTicks are clamped.
-  constexpr explicit DateTime(int64_t ticks) : ticks_(ticks < 0 ? 0 : ticks > kMaxTicks ? kMaxTicks : ticks) {}
+  constexpr explicit DateTime(int64_t ticks)
+      : ticks_(ticks < 0           ? 0
+               : ticks > kMaxTicks ? kMaxTicks
+                                   : ticks) {}
   // Out-of-range parts (month 13, February 30) are clamped into range with an error log;
   // use FromParts to test a date for validity instead.
   DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0);

@@ -54,9 +54,10 @@ Decimal ToDecimal(double value, int precision) {
 
 Decimal ShortestDecimal(double value, bool isFloat) {
   char buf[64];
-  const auto res = isFloat ? std::to_chars(buf, buf + sizeof buf - 1, std::fabs(static_cast<float>(value)),
-                                           std::chars_format::scientific)
-                           : std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific);
+  const auto res =
+      isFloat ? std::to_chars(buf, buf + sizeof buf - 1, std::fabs(static_cast<float>(value)),
+                              std::chars_format::scientific)
+              : std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific);
   *res.ptr = '\0';
   return FromScientific(buf, std::signbit(value));
 }
@@ -141,19 +142,21 @@ std::string Fixed(Decimal d, int decimals, bool group) {
 
 std::string ExponentText(int exp10, int minDigits, bool plusSign, char letter) {
   std::string out(1, letter);
-  if (exp10 < 0) out += '-';
-  else if (plusSign) out += '+';
+  if (exp10 < 0)
+    out += '-';
+  else if (plusSign)
+    out += '+';
   std::string e = std::to_string(std::abs(exp10));
   if (static_cast<int>(e.size()) < minDigits) e.insert(0, static_cast<size_t>(minDigits) - e.size(), '0');
   return out + e;
 }
 
-// General layout of significant digits: fixed unless the exponent is >= `limit` or < -5.
+// General layout of significant digits: fixed unless the exponent is >= `limit` or < -4.
 std::string General(const Decimal& d, int limit) {
   if (d.IsZero()) return "0";
   std::string out = d.negative ? "-" : "";
   const int exp10 = d.exponent - 1;
-  if (exp10 >= limit || exp10 < -5) {
+  if (exp10 >= limit || exp10 < -4) {
     out += d.digits[0];
     if (d.digits.size() > 1) out += "." + d.digits.substr(1);
     return out + ExponentText(exp10, 2, true, 'E');
@@ -205,13 +208,17 @@ Pattern ParsePattern(std::string_view f) {
   bool pendingComma = false;  // commas seen since the last integer placeholder
   int commas = 0;
   auto literal = [&](std::string s) {
-    if (!p.tokens.empty() && p.tokens.back().kind == Token::Literal) p.tokens.back().text += s;
-    else p.tokens.push_back({Token::Literal, std::move(s)});
+    if (!p.tokens.empty() && p.tokens.back().kind == Token::Literal)
+      p.tokens.back().text += s;
+    else
+      p.tokens.push_back({Token::Literal, std::move(s)});
   };
   auto settleCommas = [&](bool digitFollows) {
     if (!pendingComma) return;
-    if (digitFollows && p.intPlaceholders > 0) p.group = true;
-    else if (!digitFollows) p.scale10 -= 3 * commas;
+    if (digitFollows && p.intPlaceholders > 0)
+      p.group = true;
+    else if (!digitFollows)
+      p.scale10 -= 3 * commas;
     pendingComma = false;
     commas = 0;
   };
@@ -280,9 +287,12 @@ std::string ApplyPattern(const Pattern& p, Decimal d, bool writeSign) {
         if (k < p.intPlaceholders) {
           const int pos = p.intPlaceholders - 1 - k;
           if (k == 0)
-            for (int extra = 0; extra < L - p.intPlaceholders; ++extra) emitIntDigit(ip[static_cast<size_t>(extra)], L - 1 - extra);
-          if (pos < L) emitIntDigit(ip[static_cast<size_t>(L - 1 - pos)], pos);
-          else if (p.firstZeroInt >= 0 && k >= p.firstZeroInt) emitIntDigit('0', pos);
+            for (int extra = 0; extra < L - p.intPlaceholders; ++extra)
+              emitIntDigit(ip[static_cast<size_t>(extra)], L - 1 - extra);
+          if (pos < L)
+            emitIntDigit(ip[static_cast<size_t>(L - 1 - pos)], pos);
+          else if (p.firstZeroInt >= 0 && k >= p.firstZeroInt)
+            emitIntDigit('0', pos);
           ++k;
         } else {
           if (j < keptFrac) out += fp[static_cast<size_t>(j)];
@@ -361,21 +371,31 @@ std::string FormatReal(double value, bool isFloat, std::string_view f) {
   if (f.empty()) return General(ShortestDecimal(value, isFloat), kDoubleDigits);
   if (IsStandard(f, letter, precision)) {
     switch (letter) {
-      case 'F': case 'f': return Fixed(ToDecimal(value, digits), precision < 0 ? 2 : precision, false);
-      case 'N': case 'n': return Fixed(ToDecimal(value, digits), precision < 0 ? 2 : precision, true);
-      case 'P': case 'p': {
+      case 'F':
+      case 'f':
+        return Fixed(ToDecimal(value, digits), precision < 0 ? 2 : precision, false);
+      case 'N':
+      case 'n':
+        return Fixed(ToDecimal(value, digits), precision < 0 ? 2 : precision, true);
+      case 'P':
+      case 'p': {
         Decimal d = ToDecimal(value, digits);
         if (!d.IsZero()) d.exponent += 2;
         return Fixed(d, precision < 0 ? 2 : precision, true) + " %";
       }
-      case 'E': case 'e': return Scientific(ToDecimal(value, digits), precision < 0 ? 6 : precision, letter);
-      case 'G': case 'g':
+      case 'E':
+      case 'e':
+        return Scientific(ToDecimal(value, digits), precision < 0 ? 6 : precision, letter);
+      case 'G':
+      case 'g':
         if (precision > 0) {
           Decimal d = ToDecimal(value, std::min(precision, 17));
           return General(d, precision);
         }
         [[fallthrough]];
-      case 'R': case 'r': return General(ShortestDecimal(value, isFloat), kDoubleDigits);
+      case 'R':
+      case 'r':
+        return General(ShortestDecimal(value, isFloat), kDoubleDigits);
       default:
         Debug::LogError("Number format \"" + std::string(f) + "\" does not apply to a fractional number");
         return General(ShortestDecimal(value, isFloat), kDoubleDigits);
@@ -390,14 +410,17 @@ std::string FormatInt(int64_t value, std::string_view f) {
   if (f.empty()) return std::to_string(value);
   if (IsStandard(f, letter, precision)) {
     switch (letter) {
-      case 'D': case 'd': {
+      case 'D':
+      case 'd': {
         const Decimal d = IntDecimal(value);
         std::string ip = IntegerDigits(d);
         if (ip.empty()) ip = "0";
-        if (static_cast<int>(ip.size()) < precision) ip.insert(0, static_cast<size_t>(precision) - ip.size(), '0');
+        if (static_cast<int>(ip.size()) < precision)
+          ip.insert(0, static_cast<size_t>(precision) - ip.size(), '0');
         return (value < 0 ? "-" : "") + ip;
       }
-      case 'X': case 'x': {
+      case 'X':
+      case 'x': {
         // Negative values show their two's complement at the width they fit in.
         const bool narrow = value >= INT32_MIN && value <= UINT32_MAX;
         const uint64_t bits = narrow ? static_cast<uint32_t>(value) : static_cast<uint64_t>(value);
@@ -406,16 +429,27 @@ std::string FormatInt(int64_t value, std::string_view f) {
                       static_cast<unsigned long long>(bits));
         return buf;
       }
-      case 'G': case 'g': case 'R': case 'r':
+      case 'G':
+      case 'g':
+      case 'R':
+      case 'r':
         if (precision <= 0) return std::to_string(value);
         return General(ToDecimal(static_cast<double>(value), std::min(precision, 17)), precision);
-      case 'F': case 'f': case 'N': case 'n': case 'P': case 'p': case 'E': case 'e':
+      case 'F':
+      case 'f':
+      case 'N':
+      case 'n':
+      case 'P':
+      case 'p':
+      case 'E':
+      case 'e':
         break;
       default:
         Debug::LogError("Number format \"" + std::string(f) + "\" is not a known format");
         return std::to_string(value);
     }
-    if (letter == 'E' || letter == 'e') return Scientific(IntDecimal(value), precision < 0 ? 6 : precision, letter);
+    if (letter == 'E' || letter == 'e')
+      return Scientific(IntDecimal(value), precision < 0 ? 6 : precision, letter);
     Decimal d = IntDecimal(value);
     if (letter == 'P' || letter == 'p') {
       if (!d.IsZero()) d.exponent += 2;
@@ -469,9 +503,11 @@ std::string FormatArgs(std::string_view f, const FormatArg* args, size_t count) 
       i += 2;
       continue;
     }
-    if (c == '}' ) {
-      if (i + 1 < f.size() && f[i + 1] == '}') ++i;
-      else report("unmatched '}'");
+    if (c == '}') {
+      if (i + 1 < f.size() && f[i + 1] == '}')
+        ++i;
+      else
+        report("unmatched '}'");
       out += '}';
       ++i;
       continue;
@@ -513,8 +549,10 @@ std::string FormatArgs(std::string_view f, const FormatArg* args, size_t count) 
     }
     std::string_view fmt;
     if (ok && p < item.size()) {
-      if (item[p] == ':') fmt = item.substr(p + 1);
-      else ok = false;
+      if (item[p] == ':')
+        fmt = item.substr(p + 1);
+      else
+        ok = false;
     }
     if (!ok) {
       report("malformed item " + std::string(raw));
@@ -530,8 +568,10 @@ std::string FormatArgs(std::string_view f, const FormatArg* args, size_t count) 
     const size_t width = static_cast<size_t>(std::labs(align));
     const size_t len = CodePoints(text);
     if (len < width) {
-      if (align > 0) text.insert(0, width - len, ' ');
-      else text.append(width - len, ' ');
+      if (align > 0)
+        text.insert(0, width - len, ' ');
+      else
+        text.append(width - len, ' ');
     }
     out += text;
   }

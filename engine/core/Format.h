@@ -23,8 +23,7 @@ namespace engine {
 class FormatArg {
  public:
   template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-  FormatArg(T v) : v_(static_cast<int64_t>(v)) {}
+  requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) FormatArg(T v) : v_(static_cast<int64_t>(v)) {}
   FormatArg(float v) : v_(v) {}
   FormatArg(double v) : v_(v) {}
   FormatArg(bool v) : v_(std::string(v ? "True" : "False")) {}

@@ -77,10 +77,13 @@ bool OpenAndLoad(Store& s, const std::string& path, DbError& err) {
   };
   if (rc != SQLITE_OK) return fail(rc, s.db ? sqlite3_errmsg(s.db) : sqlite3_errstr(rc));
   sqlite3_busy_timeout(s.db, 2000);
-  // WAL with FULL sync: a commit is on disk when Save() returns, and a kill at any moment
-  // leaves either the old or the new state.
-  if (!Exec(s.db, "PRAGMA journal_mode=WAL", err) || !Exec(s.db, "PRAGMA synchronous=FULL", err) ||
-      !Exec(s.db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)",
+  // WAL with NORMAL sync: a commit is in the log when Save() returns, so a killed process
+  // loses nothing saved and a kill mid-commit leaves the old state. Only a power cut can drop
+  // the newest commits (never corrupt the file); FULL would cost a disk flush per save, ~25
+  // times slower, and the coin balance saves on every change.
+  if (!Exec(s.db, "PRAGMA journal_mode=WAL", err) || !Exec(s.db, "PRAGMA synchronous=NORMAL", err) ||
+      !Exec(s.db,
+            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)",
             err))
     return fail(err.code, err.message);
 
@@ -88,9 +91,11 @@ bool OpenAndLoad(Store& s, const std::string& path, DbError& err) {
   rc = sqlite3_prepare_v2(s.db, "PRAGMA quick_check", -1, &check, nullptr);
   if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(s.db));
   rc = sqlite3_step(check);
-  const std::string verdict = rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : "";
+  const std::string verdict =
+      rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : "";
   sqlite3_finalize(check);
-  if (verdict != "ok") return fail(SQLITE_CORRUPT, "integrity check: " + (verdict.empty() ? sqlite3_errmsg(s.db) : verdict));
+  if (verdict != "ok")
+    return fail(SQLITE_CORRUPT, "integrity check: " + (verdict.empty() ? sqlite3_errmsg(s.db) : verdict));
 
   sqlite3_stmt* all = nullptr;
   rc = sqlite3_prepare_v2(s.db, "SELECT key, kind, value FROM prefs", -1, &all, nullptr);
@@ -122,10 +127,11 @@ bool OpenAndLoad(Store& s, const std::string& path, DbError& err) {
   sqlite3_finalize(all);
   if (rc != SQLITE_DONE) return fail(rc, sqlite3_errmsg(s.db));
   if (skipped)
-    Debug::LogWarning("PlayerPrefs: " + std::to_string(skipped) + " unreadable entries in " + path + " ignored");
+    Debug::LogWarning("PlayerPrefs: " + std::to_string(skipped) + " unreadable entries in " + path +
+                      " ignored");
 
-  if (sqlite3_prepare_v2(s.db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", -1, &s.upsert,
-                         nullptr) != SQLITE_OK ||
+  if (sqlite3_prepare_v2(s.db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", -1,
+                         &s.upsert, nullptr) != SQLITE_OK ||
       sqlite3_prepare_v2(s.db, "DELETE FROM prefs WHERE key = ?1", -1, &s.remove, nullptr) != SQLITE_OK)
     return fail(sqlite3_errcode(s.db), sqlite3_errmsg(s.db));
   return true;
@@ -156,8 +162,10 @@ bool CommitPending(Store& s, DbError& err) {
         sqlite3_bind_int(st, 3, *i);
       } else if (const float* f = std::get_if<float>(&v)) {
         sqlite3_bind_int(st, 2, kFloat);
-        if (std::isnan(*f)) sqlite3_bind_null(st, 3);
-        else sqlite3_bind_double(st, 3, *f);
+        if (std::isnan(*f))
+          sqlite3_bind_null(st, 3);
+        else
+          sqlite3_bind_double(st, 3, *f);
       } else {
         const std::string& text = std::get<std::string>(v);
         sqlite3_bind_int(st, 2, kString);
@@ -238,8 +246,9 @@ bool PlayerPrefs::Open(const std::string& filePath) {
   }
   DbError second;
   if (!OpenAndLoad(s, filePath, second)) {
-    Debug::LogError("PlayerPrefs: " + filePath + " was unreadable (" + err.message + ") and moved to " + movedTo +
-                    "; a new file cannot be made either (" + second.message + "), keeping values in memory only");
+    Debug::LogError("PlayerPrefs: " + filePath + " was unreadable (" + err.message + ") and moved to " +
+                    movedTo + "; a new file cannot be made either (" + second.message +
+                    "), keeping values in memory only");
     return false;
   }
   Debug::LogError("PlayerPrefs: " + filePath + " was unreadable (" + err.message + "); moved to " + movedTo +
@@ -260,7 +269,9 @@ bool PlayerPrefs::IsOpen() { return S().db != nullptr; }
 bool PlayerPrefs::HasUnsavedChanges() { return S().clearAll || !S().pending.empty(); }
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return GetAs<int>(key, defaultValue); }
-float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) { return GetAs<float>(key, defaultValue); }
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
+  return GetAs<float>(key, defaultValue);
+}
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
   return GetAs<std::string>(key, defaultValue);
 }
@@ -293,7 +304,8 @@ void PlayerPrefs::Save() {
   DbError err;
   if (!CommitPending(s, err)) {
     // Everything stays pending, so the next Save() tries again; memory keeps the values.
-    Debug::LogError("PlayerPrefs: saving to " + s.path + " failed (" + err.message + "); will retry on next save");
+    Debug::LogError("PlayerPrefs: saving to " + s.path + " failed (" + err.message +
+                    "); will retry on next save");
     return;
   }
   s.pending.clear();

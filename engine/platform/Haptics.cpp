@@ -6,11 +6,16 @@ namespace engine {
 
 const char* Haptics::Name(HapticKind kind) {
   switch (kind) {
-    case HapticKind::Light: return "Light";
-    case HapticKind::Medium: return "Medium";
-    case HapticKind::Heavy: return "Heavy";
-    case HapticKind::Success: return "Success";
-    case HapticKind::Fail: return "Fail";
+    case HapticKind::Light:
+      return "Light";
+    case HapticKind::Medium:
+      return "Medium";
+    case HapticKind::Heavy:
+      return "Heavy";
+    case HapticKind::Success:
+      return "Success";
+    case HapticKind::Fail:
+      return "Fail";
   }
   return "Unknown";
 }

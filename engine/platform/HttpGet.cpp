@@ -42,7 +42,8 @@ bool ParseUrl(const std::string& url, Url& out, std::string& error) {
   if (url.size() < kScheme.size() ||
       !std::equal(kScheme.begin(), kScheme.end(), url.begin(),
                   [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); })) {
-    error = url.rfind("https://", 0) == 0 ? "https is not supported (plain HTTP only)" : "not an http:// address";
+    error =
+        url.rfind("https://", 0) == 0 ? "https is not supported (plain HTTP only)" : "not an http:// address";
     return false;
   }
   std::string rest = url.substr(kScheme.size());
@@ -78,8 +79,9 @@ bool ParseUrl(const std::string& url, Url& out, std::string& error) {
     error = "no host";
     return false;
   }
-  const bool digits = !out.port.empty() && out.port.size() <= 5 &&
-                      std::all_of(out.port.begin(), out.port.end(), [](char c) { return c >= '0' && c <= '9'; });
+  const bool digits =
+      !out.port.empty() && out.port.size() <= 5 &&
+      std::all_of(out.port.begin(), out.port.end(), [](char c) { return c >= '0' && c <= '9'; });
   if (!digits || std::stoi(out.port) < 1 || std::stoi(out.port) > 65535) {
     error = "bad port";
     return false;
@@ -367,7 +369,8 @@ uint64_t HttpGet::Send(const std::string& url, Callback done, double timeoutSeco
     m.jobs.push_back(job);
   }
   if (valid) {
-    job->worker = std::thread([job, parsed, timeoutSeconds] { M().Finish(job, Fetch(parsed, timeoutSeconds)); });
+    job->worker =
+        std::thread([job, parsed, timeoutSeconds] { M().Finish(job, Fetch(parsed, timeoutSeconds)); });
   }
   return job->id;
 }
@@ -377,7 +380,8 @@ int HttpGet::Poll() {
   std::vector<std::shared_ptr<Job>> ready;
   {
     std::lock_guard lock(m.mutex);
-    auto split = std::stable_partition(m.jobs.begin(), m.jobs.end(), [](const auto& j) { return !j->finished; });
+    auto split =
+        std::stable_partition(m.jobs.begin(), m.jobs.end(), [](const auto& j) { return !j->finished; });
     ready.assign(split, m.jobs.end());
     m.jobs.erase(split, m.jobs.end());
   }
@@ -394,7 +398,8 @@ int HttpGet::Poll() {
 
 int HttpGet::Pending() {
   std::lock_guard lock(M().mutex);
-  return static_cast<int>(std::count_if(M().jobs.begin(), M().jobs.end(), [](const auto& j) { return !j->cancelled; }));
+  return static_cast<int>(
+      std::count_if(M().jobs.begin(), M().jobs.end(), [](const auto& j) { return !j->cancelled; }));
 }
 
 void HttpGet::Cancel(uint64_t id) {

@@ -26,9 +26,9 @@ class WallClock {
   static double FrameSeconds();
 
   static inline bool fixed_ = false;
-  static inline DateTime base_{};      // the clock's reading at frame time anchor_
-  static inline double anchor_ = 0;    // frame clock seconds when base_ was taken
-  static inline double lastFrame_ = 0; // last frame clock seen, to notice a reset
+  static inline DateTime base_{};          // the clock's reading at frame time anchor_
+  static inline double anchor_ = 0;        // frame clock seconds when base_ was taken
+  static inline double lastFrame_ = 0;     // last frame clock seen, to notice a reset
   static inline int64_t offsetTicks_ = 0;  // Advance() on the system clock
 };
 

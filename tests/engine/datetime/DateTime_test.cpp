@@ -126,7 +126,9 @@ TEST(DateTime, ParseReadsWhatToStringWrites) {
     auto back = DateTime::TryParse(d.ToString(format));
     ASSERT_TRUE(back) << format;
     const std::string f = format;
-    const DateTime want = f == "D" || f == "d" ? d.Date() : f == "g" || f == "f" ? DateTime(2026, 12, 23, 10, 0, 0) : d;
+    const DateTime want = f == "D" || f == "d"   ? d.Date()
+                          : f == "g" || f == "f" ? DateTime(2026, 12, 23, 10, 0, 0)
+                                                 : d;
     EXPECT_EQ(*back, want) << format;
   }
   // Today's midnight as the daily panels compute it.

@@ -25,7 +25,8 @@ using engine::HttpResponse;
 // request head, answers with `reply` (or holds the line open when `silent`).
 class LoopbackServer {
  public:
-  explicit LoopbackServer(std::string reply, bool silent = false) : reply_(std::move(reply)), silent_(silent) {
+  explicit LoopbackServer(std::string reply, bool silent = false)
+      : reply_(std::move(reply)), silent_(silent) {
     fd_ = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
@@ -43,7 +44,9 @@ class LoopbackServer {
     close(fd_);
     thread_.join();
   }
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  std::string Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
   const std::string& request() const { return request_; }
 
  private:
@@ -76,7 +79,8 @@ class LoopbackServer {
 // Polls (as the frame would) until the callback ran or 5 s passed.
 std::optional<HttpResponse> Fetch(const std::string& url, double timeout = 5.0) {
   std::optional<HttpResponse> got;
-  HttpGet::Send(url, [&](const HttpResponse& r) { got = r; }, timeout);
+  HttpGet::Send(
+      url, [&](const HttpResponse& r) { got = r; }, timeout);
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   while (!got && std::chrono::steady_clock::now() < end) {
     HttpGet::Poll();
@@ -103,7 +107,8 @@ TEST_F(HttpGetTest, AnswersFromALoopbackServer) {
   } cases[] = {
       {"ok", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Type: text/plain\r\n\r\nhello", 200, "hello"},
       {"not found", "HTTP/1.1 404 Not Found\r\nContent-Length: 7\r\n\r\nno such", 404, "no such"},
-      {"chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nKnif\r\n8\r\ne Course\r\n0\r\n\r\n", 200,
+      {"chunked",
+       "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nKnif\r\n8\r\ne Course\r\n0\r\n\r\n", 200,
        "Knife Course"},
       {"until close", "HTTP/1.0 200 OK\r\n\r\nread to the end", 200, "read to the end"},
   };

@@ -46,9 +46,9 @@ TEST(Requests, AreJournaledAndQuitOnlyRaisesAFlag) {
   EXPECT_TRUE(Requests::QuitRequested());  // and the test process is still here
   EXPECT_EQ(dialogs + moreGames, 0);
   EXPECT_EQ(Requests::DrainJournal(),
-            (std::vector<std::string>{R"({"request":"openUrl","url":"http://127.0.0.1/tx/txsm.html?appid=app-local"})",
-                                      R"({"request":"exitDialog"})", R"({"request":"moreGames"})",
-                                      R"({"request":"quit"})"}));
+            (std::vector<std::string>{
+                R"({"request":"openUrl","url":"http://127.0.0.1/tx/txsm.html?appid=app-local"})",
+                R"({"request":"exitDialog"})", R"({"request":"moreGames"})", R"({"request":"quit"})"}));
 
   // Acting (the window): the front end answers; pages stay closed while the setting is off.
   Requests::SetActing(true);
@@ -97,8 +97,10 @@ TEST(DataFolder, FollowsXdgThenHomeUnlessOverridden) {
   engine::DataFolder::ClearOverride();
 
   if (oldXdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
-  if (oldHome) setenv("HOME", savedHome.c_str(), 1);
-  else unsetenv("HOME");
+  if (oldHome)
+    setenv("HOME", savedHome.c_str(), 1);
+  else
+    unsetenv("HOME");
 }
 
 }  // namespace

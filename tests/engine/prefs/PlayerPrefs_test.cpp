@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <sqlite3.h>
 
 #include <cmath>
 #include <filesystem>
@@ -88,7 +88,8 @@ TEST_F(PrefsTest, EachTypeRoundTripsThroughTheFile) {
   EXPECT_EQ(PlayerPrefs::GetString("JsonData"), doc);
   EXPECT_TRUE(PlayerPrefs::HasKey("empty"));
   EXPECT_EQ(PlayerPrefs::GetString("empty", "d"), "");
-  EXPECT_EQ(PlayerPrefs::Keys(), (std::vector<std::string>{"JsonData", "MainScore", "empty", "f", "min", "nan", "tiny"}));
+  EXPECT_EQ(PlayerPrefs::Keys(),
+            (std::vector<std::string>{"JsonData", "MainScore", "empty", "f", "min", "nan", "tiny"}));
   EXPECT_TRUE(errors_.empty());
 }
 
@@ -187,8 +188,9 @@ TEST_F(PrefsTest, ForeignDatabaseIsMovedAside) {
   // A sound SQLite file whose table is not ours.
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs(x); INSERT INTO prefs VALUES(1);", nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(db, "CREATE TABLE prefs(x); INSERT INTO prefs VALUES(1);", nullptr, nullptr, nullptr),
+      SQLITE_OK);
   sqlite3_close(db);
   EXPECT_FALSE(PlayerPrefs::Open(file_));
   EXPECT_EQ(errors_.size(), 1u);
