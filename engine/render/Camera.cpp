@@ -40,7 +40,8 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
   const Matrix4x4 p = projectionMatrix();
   // Full homogeneous product: MultiplyPoint may not divide by w.
   float clip[4];
-  for (int r = 0; r < 4; ++r) clip[r] = p.at(r, 0) * view.x + p.at(r, 1) * view.y + p.at(r, 2) * view.z + p.at(r, 3);
+  for (int r = 0; r < 4; ++r)
+    clip[r] = p.at(r, 0) * view.x + p.at(r, 1) * view.y + p.at(r, 2) * view.z + p.at(r, 3);
   const float w = std::fabs(clip[3]) > 1e-6f ? clip[3] : 1e-6f;
   return {clip[0] / w * 0.5f + 0.5f, clip[1] / w * 0.5f + 0.5f, -view.z};
 }

@@ -96,7 +96,8 @@ void Renderer::BuildPass(const Camera& cam, CameraPass& pass) const {
     }
   }
   std::sort(pass.opaque.begin(), pass.opaque.end(), [](const MeshDraw& a, const MeshDraw& b) {
-    const int qa = a.material ? a.material->renderQueue : 2000, qb = b.material ? b.material->renderQueue : 2000;
+    const int qa = a.material ? a.material->renderQueue : 2000,
+              qb = b.material ? b.material->renderQueue : 2000;
     return qa != qb ? qa < qb : a.viewDepth < b.viewDepth;
   });
   std::sort(pass.transparent.begin(), pass.transparent.end(),
@@ -105,7 +106,8 @@ void Renderer::BuildPass(const Camera& cam, CameraPass& pass) const {
   for (ParticleSystem* ps : ParticleSystem::all()) {
     const int layer = ps->gameObject().layer();
     if (layer >= 0 && layer < 32 && !(cam.cullingMask & (1u << layer))) continue;
-    for (const Particle& p : ps->particles()) pass.billboards.push_back({p.position, ps->SizeOf(p), ps->ColorOf(p)});
+    for (const Particle& p : ps->particles())
+      pass.billboards.push_back({p.position, ps->SizeOf(p), ps->ColorOf(p)});
   }
 }
 
@@ -128,8 +130,9 @@ void Renderer::Build(FrameDrawList& out) const {
   }
 
   std::vector<OverlaySource*> overlays = OverlaySource::registered();
-  std::stable_sort(overlays.begin(), overlays.end(),
-                   [](const OverlaySource* a, const OverlaySource* b) { return a->overlayOrder() < b->overlayOrder(); });
+  std::stable_sort(overlays.begin(), overlays.end(), [](const OverlaySource* a, const OverlaySource* b) {
+    return a->overlayOrder() < b->overlayOrder();
+  });
   for (OverlaySource* o : overlays) o->BuildOverlay(out.ui, out.screenWidth, out.screenHeight);
 }
 

@@ -37,7 +37,9 @@ void Animator::OnEnable() {
   if (!defaultState.empty()) Play(defaultState, 0);
 }
 
-void Animator::Update() { Advance((useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) * speed); }
+void Animator::Update() {
+  Advance((useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) * speed);
+}
 
 void Animator::Advance(float dt) {
   if (!playing_ || dt <= 0) return;

@@ -86,8 +86,8 @@ void Canvas::Walk(const std::function<void(const Visit&)>& visitor) const {
   WalkObject(gameObject(), toScreen, parentRect, alpha, blocks, interactable, UIClip{}, true, visitor);
 }
 
-void Canvas::WalkObject(const GameObject& go, const Affine2D& parentToScreen, const Rect& parentRect, float alpha,
-                        bool blocks, bool interactable, UIClip clip, bool isRoot,
+void Canvas::WalkObject(const GameObject& go, const Affine2D& parentToScreen, const Rect& parentRect,
+                        float alpha, bool blocks, bool interactable, UIClip clip, bool isRoot,
                         const std::function<void(const Visit&)>& visitor) const {
   if (!go.activeInHierarchy()) return;
   if (!isRoot)

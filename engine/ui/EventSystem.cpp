@@ -33,8 +33,9 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screen) const {
   std::vector<Canvas*> canvases;
   for (OverlaySource* o : OverlaySource::registered())
     if (auto* c = dynamic_cast<Canvas*>(o)) canvases.push_back(c);
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->effectiveOrder() < b->effectiveOrder(); });
+  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    return a->effectiveOrder() < b->effectiveOrder();
+  });
   // Hits in draw order; the answer is the reverse.
   std::vector<GameObject*> hits;
   for (const Canvas* c : canvases)
@@ -96,7 +97,8 @@ void EventSystem::PointerMove(Vector2 screen) {
   position_ = screen;
   if (!down_ || !pressed_) return;
   GameObject* owner = nullptr;
-  if (PointerHandler* h = HandlerFor(pressed_.get(), &owner)) h->OnDrag({screen, pressPosition_, delta, owner});
+  if (PointerHandler* h = HandlerFor(pressed_.get(), &owner))
+    h->OnDrag({screen, pressPosition_, delta, owner});
 }
 
 void EventSystem::PointerUp(Vector2 screen) {

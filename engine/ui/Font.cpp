@@ -122,17 +122,21 @@ const Glyph& GlyphAtlas::Get(uint32_t cp) {
   return glyphs_.emplace(cp, g).first->second;
 }
 
-Font::Font(std::vector<std::string> files, std::string name) : files_(std::move(files)) { SetName(std::move(name)); }
+Font::Font(std::vector<std::string> files, std::string name) : files_(std::move(files)) {
+  SetName(std::move(name));
+}
 
 std::shared_ptr<Font> Font::Default() {
-  static const std::shared_ptr<Font> font = std::make_shared<Font>(
-      std::vector<std::string>{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                               "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"},
-      "DejaVuSans");
+  static const std::shared_ptr<Font> font =
+      std::make_shared<Font>(std::vector<std::string>{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                                      "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"},
+                             "DejaVuSans");
   return font;
 }
 
-void Font::Register(const std::string& path, std::shared_ptr<Font> font) { registry_[path] = std::move(font); }
+void Font::Register(const std::string& path, std::shared_ptr<Font> font) {
+  registry_[path] = std::move(font);
+}
 bool Font::IsRegistered(const std::string& path) { return registry_.count(path) != 0; }
 
 std::shared_ptr<Font> Font::Load(const std::string& path) {

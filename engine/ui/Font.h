@@ -37,7 +37,7 @@ class FontFace {
 };
 
 struct Glyph {
-  Rect uv;             // in the atlas
+  Rect uv;              // in the atlas
   float width, height;  // bitmap size at the atlas size
   float left, top, advance;
 };

@@ -65,7 +65,8 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
   if (!focused_) return;
   focused_ = false;
-  if (EventSystem::Exists() && EventSystem::Instance().focused() == this) EventSystem::Instance().SetFocused(nullptr);
+  if (EventSystem::Exists() && EventSystem::Instance().focused() == this)
+    EventSystem::Instance().SetFocused(nullptr);
   onEndEdit.Invoke(text_);
 }
 

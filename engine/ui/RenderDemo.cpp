@@ -74,7 +74,8 @@ RenderDemo BuildRenderDemo(bool spin) {
   d.knife = GameObject::Create("Knife");
   d.knife->AddComponent<MeshFilter>(std::make_shared<Mesh>(MeshBuilder::Knife()));
   auto* mr = d.knife->AddComponent<MeshRenderer>();
-  mr->SetSharedMaterials({Material::Create(Color::white(), "Blade"), Material::Create(Color::white(), "Guard"),
+  mr->SetSharedMaterials({Material::Create(Color::white(), "Blade"),
+                          Material::Create(Color::white(), "Guard"),
                           Material::Create(Color::white(), "Handle")});
   d.knife->transform().SetPosition({0, 1.05f, 0});
   d.knife->transform().SetLocalScale({1.3f, 1.3f, 1.3f});
@@ -102,7 +103,8 @@ RenderDemo BuildRenderDemo(bool spin) {
   d.button = Panel("button", root, {0.5f, 0.12f}, {0, 0}, {620, 190}, {1.0f, 0.42f, 0.1f, 1}, 60);
   auto* button = d.button->AddComponent<Button>();
   Label("buttonLabel", &d.button->transform(), "PLAY", 100, Color::white());
-  button->onClick.AddListener([fill] { fill->SetFillAmount(fill->fillAmount() >= 1 ? 0.25f : fill->fillAmount() + 0.25f); });
+  button->onClick.AddListener(
+      [fill] { fill->SetFillAmount(fill->fillAmount() >= 1 ? 0.25f : fill->fillAmount() + 0.25f); });
   return d;
 }
 

@@ -124,7 +124,8 @@ void TextBase::Populate(UIDrawList& out, const Affine2D& m, const Rect& r, float
         const float x1 = x0 + g.width * scale, y0 = y1 - g.height * scale;
         const Rect& uv = g.uv;
         out.AddQuad(m.Apply({x0, y0}), m.Apply({x0, y1}), m.Apply({x1, y1}), m.Apply({x1, y0}), {uv.x, uv.y},
-                    {uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}, col);
+                    {uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y},
+                    col);
       }
       x += g.advance * scale;
     }

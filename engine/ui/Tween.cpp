@@ -15,12 +15,18 @@ namespace engine {
 float Evaluate(Ease e, float t) {
   t = Mathf::Clamp01(t);
   switch (e) {
-    case Ease::Linear: return t;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return t * (2 - t);
-    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-    case Ease::OutCubic: return 1 - (1 - t) * (1 - t) * (1 - t);
-    case Ease::InOutSine: return 0.5f - 0.5f * std::cos(Mathf::PI * t);
+    case Ease::Linear:
+      return t;
+    case Ease::InQuad:
+      return t * t;
+    case Ease::OutQuad:
+      return t * (2 - t);
+    case Ease::InOutQuad:
+      return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+    case Ease::OutCubic:
+      return 1 - (1 - t) * (1 - t) * (1 - t);
+    case Ease::InOutSine:
+      return 0.5f - 0.5f * std::cos(Mathf::PI * t);
     case Ease::OutBack: {
       const float s = 1.70158f, u = t - 1;
       return 1 + u * u * ((s + 1) * u + s);
@@ -157,7 +163,9 @@ Tween& Tweens::AnchorPos(RectTransform& rt, Vector2 to, float d) {
 Tween& Tweens::AnchorPosY(RectTransform& rt, float to, float d) {
   return Make(rt.gameObject(), d, [&rt, to] {
     const float from = rt.anchoredPosition().y;
-    return [&rt, from, to](float k) { rt.SetAnchoredPosition({rt.anchoredPosition().x, Mathf::LerpUnclamped(from, to, k)}); };
+    return [&rt, from, to](float k) {
+      rt.SetAnchoredPosition({rt.anchoredPosition().x, Mathf::LerpUnclamped(from, to, k)});
+    };
   });
 }
 
@@ -188,7 +196,9 @@ Tween& Tweens::Color(Graphic& g, engine::Color to, float d) {
 Tween& Tweens::Value(float from, float to, float d, std::function<void(float)> set, const Object* owner) {
   auto t = std::make_shared<Tween>();
   t->duration_ = std::max(0.f, d);
-  t->capture_ = [from, to, set] { return [from, to, set](float k) { set(Mathf::LerpUnclamped(from, to, k)); }; };
+  t->capture_ = [from, to, set] {
+    return [from, to, set](float k) { set(Mathf::LerpUnclamped(from, to, k)); };
+  };
   if (owner) {
     t->targetAlive_ = owner->aliveFlag();
     t->target_ = owner;

@@ -101,7 +101,8 @@ struct Tweens {
   static Tween& Fade(CanvasGroup& g, float to, float duration);
   static Tween& Color(Graphic& g, engine::Color to, float duration);
   // A float from `from` to `to` handed to `set` each step.
-  static Tween& Value(float from, float to, float duration, std::function<void(float)> set, const Object* owner = nullptr);
+  static Tween& Value(float from, float to, float duration, std::function<void(float)> set,
+                      const Object* owner = nullptr);
   // Waits, then calls `fn` (a delayed call as a tween).
   static Tween& DelayedCall(float delay, std::function<void()> fn, bool unscaled = false);
   // DOKill on an object: stops every tween whose target is that object.

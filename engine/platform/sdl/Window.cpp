@@ -1,7 +1,7 @@
 #include "engine/platform/sdl/Window.h"
 
-#include <SDL.h>
 #include <GLES2/gl2.h>
+#include <SDL.h>
 
 #include <algorithm>
 
@@ -28,8 +28,8 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& o) {
   if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (o.hidden) flags |= SDL_WINDOW_HIDDEN;
   std::unique_ptr<Window> w(new Window());
-  w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
-                                flags);
+  w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                o.height, flags);
   if (!w->window_) {
     Debug::LogError(std::string("Cannot create the window: ") + SDL_GetError());
     return nullptr;
@@ -75,7 +75,8 @@ void Window::UpdateLayout() {
 }
 
 bool Window::ToScreen(float wx, float wy, float& sx, float& sy) const {
-  const float kx = winW_ > 0 ? static_cast<float>(drawW_) / winW_ : 1, ky = winH_ > 0 ? static_cast<float>(drawH_) / winH_ : 1;
+  const float kx = winW_ > 0 ? static_cast<float>(drawW_) / winW_ : 1,
+              ky = winH_ > 0 ? static_cast<float>(drawH_) / winH_ : 1;
   const float px = wx * kx - areaX_, py = (drawH_ - wy * ky) - areaY_;
   sx = std::clamp(px, 0.f, static_cast<float>(areaW_));
   sy = std::clamp(py, 0.f, static_cast<float>(areaH_));
@@ -88,9 +89,12 @@ bool Window::PollEvents() {
   float x, y;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT: quit_ = true; break;
+      case SDL_QUIT:
+        quit_ = true;
+        break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) UpdateLayout();
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+          UpdateLayout();
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
@@ -130,13 +134,15 @@ bool Window::PollEvents() {
           in.Back();
         } else if (EventSystem::Exists()) {
           if (e.key.keysym.sym == SDLK_BACKSPACE) EventSystem::Instance().Backspace();
-          if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) EventSystem::Instance().Submit();
+          if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+            EventSystem::Instance().Submit();
         }
         break;
       case SDL_TEXTINPUT:
         if (EventSystem::Exists()) EventSystem::Instance().TypeText(e.text.text);
         break;
-      default: break;
+      default:
+        break;
     }
   }
   return !quit_;

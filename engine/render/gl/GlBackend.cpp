@@ -190,7 +190,8 @@ struct GlBackend::Impl {
       glBufferData(GL_ELEMENT_ARRAY_BUFFER, idx.size() * 2, idx.data(), GL_STATIC_DRAW);
       g.counts[s] = static_cast<GLsizei>(idx.size());
     }
-    if (m.vertices.size() > 65535) Debug::LogWarning("Mesh has more than 65535 vertices; it will draw wrongly");
+    if (m.vertices.size() > 65535)
+      Debug::LogWarning("Mesh has more than 65535 vertices; it will draw wrongly");
     g.version = m.version;
     g.vertexCount = m.vertices.size();
     g.first = first;
@@ -228,7 +229,8 @@ struct GlBackend::Impl {
     if (!g.tex) glGenTextures(1, &g.tex);
     glBindTexture(GL_TEXTURE_2D, g.tex);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 t.pixels().data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -272,8 +274,8 @@ struct GlBackend::Impl {
 
 GlBackend::GlBackend() : impl_(std::make_unique<Impl>()) {
   Impl& g = *impl_;
-  ok_ = g.mesh.Build(kMeshVS, kMeshFS, {"aPos", "aNormal", "aColor", "aUv"}) && g.sky.Build(kSkyVS, kSkyFS, {"aPos"}) &&
-        g.flat.Build(kFlatVS, kFlatFS, {"aPos", "aUv", "aColor"});
+  ok_ = g.mesh.Build(kMeshVS, kMeshFS, {"aPos", "aNormal", "aColor", "aUv"}) &&
+        g.sky.Build(kSkyVS, kSkyFS, {"aPos"}) && g.flat.Build(kFlatVS, kFlatFS, {"aPos", "aUv", "aColor"});
   glGenTextures(1, &g.whiteTex);
   glBindTexture(GL_TEXTURE_2D, g.whiteTex);
   const uint8_t white[4] = {255, 255, 255, 255};
@@ -394,12 +396,14 @@ void GlBackend::Impl::DrawPass(const CameraPass& p) {
       if (v.size() / 9 + 4 > 65535) break;
       const auto base = static_cast<uint16_t>(v.size() / 9);
       const Vector3 r = right * (b.size * 0.5f), u = up * (b.size * 0.5f);
-      const Vector3 corners[4] = {b.position - r - u, b.position - r + u, b.position + r + u, b.position + r - u};
+      const Vector3 corners[4] = {b.position - r - u, b.position - r + u, b.position + r + u,
+                                  b.position + r - u};
       const float uvs[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
       for (int k = 0; k < 4; ++k)
-        v.insert(v.end(), {corners[k].x, corners[k].y, corners[k].z, uvs[k][0], uvs[k][1], b.color.r, b.color.g,
-                           b.color.b, b.color.a});
-      idx.insert(idx.end(), {base, uint16_t(base + 1), uint16_t(base + 2), base, uint16_t(base + 2), uint16_t(base + 3)});
+        v.insert(v.end(), {corners[k].x, corners[k].y, corners[k].z, uvs[k][0], uvs[k][1], b.color.r,
+                           b.color.g, b.color.b, b.color.a});
+      idx.insert(idx.end(), {base, uint16_t(base + 1), uint16_t(base + 2), base, uint16_t(base + 2),
+                             uint16_t(base + 3)});
     }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -442,7 +446,8 @@ void GlBackend::Impl::DrawUI(const UIDrawList& ui, int w, int h) {
   std::vector<float> v;
   v.reserve(ui.vertices.size() * 9);
   for (const UIVertex& x : ui.vertices)
-    v.insert(v.end(), {x.position.x, x.position.y, 0, x.uv.x, x.uv.y, x.color.r, x.color.g, x.color.b, x.color.a});
+    v.insert(v.end(),
+             {x.position.x, x.position.y, 0, x.uv.x, x.uv.y, x.color.r, x.color.g, x.color.b, x.color.a});
   glBindBuffer(GL_ARRAY_BUFFER, streamVbo);
   glBufferData(GL_ARRAY_BUFFER, v.size() * sizeof(float), v.data(), GL_STREAM_DRAW);
   const GLsizei stride = 9 * sizeof(float);
@@ -458,7 +463,8 @@ void GlBackend::Impl::DrawUI(const UIDrawList& ui, int w, int h) {
     uint32_t lo = ~0u;
     for (uint32_t i = 0; i < b.indexCount; ++i) lo = std::min(lo, ui.indices[b.firstIndex + i]);
     std::vector<uint16_t> idx(b.indexCount);
-    for (uint32_t i = 0; i < b.indexCount; ++i) idx[i] = static_cast<uint16_t>(ui.indices[b.firstIndex + i] - lo);
+    for (uint32_t i = 0; i < b.indexCount; ++i)
+      idx[i] = static_cast<uint16_t>(ui.indices[b.firstIndex + i] - lo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, idx.size() * 2, idx.data(), GL_STREAM_DRAW);
     const size_t off = static_cast<size_t>(lo) * stride;
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(off));
@@ -502,7 +508,8 @@ bool GlBackend::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) 
   glReadPixels(g.vx, g.vy, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
   const size_t row = static_cast<size_t>(width) * 4;
   for (int y = 0; y < height; ++y)
-    std::copy_n(&bottomUp[static_cast<size_t>(height - 1 - y) * row], row, &rgba[static_cast<size_t>(y) * row]);
+    std::copy_n(&bottomUp[static_cast<size_t>(height - 1 - y) * row], row,
+                &rgba[static_cast<size_t>(y) * row]);
   return glGetError() == GL_NO_ERROR;
 }
 

@@ -21,7 +21,8 @@ using namespace engine;
 
 namespace {
 
-GameObject* MakeCube(const char* name, Vector3 at, std::shared_ptr<Material> m = Material::Create(Color::red())) {
+GameObject* MakeCube(const char* name, Vector3 at,
+                     std::shared_ptr<Material> m = Material::Create(Color::red())) {
   GameObject* go = GameObject::Create(name);
   go->AddComponent<MeshFilter>(std::make_shared<Mesh>(MeshBuilder::Box({1, 1, 1})));
   go->AddComponent<MeshRenderer>(std::move(m));
@@ -121,8 +122,9 @@ TEST(Particles, EmitLiveFallAndFade) {
 }
 
 TEST(Meshes, BuildersGiveClosedConsistentMeshes) {
-  const Mesh meshes[] = {MeshBuilder::Box({1, 2, 3}), MeshBuilder::Cylinder(0.5f, 2), MeshBuilder::Sphere(1),
-                         MeshBuilder::Capsule(0.5f, 2), MeshBuilder::Wedge({1, 1, 2}), MeshBuilder::Knife()};
+  const Mesh meshes[] = {MeshBuilder::Box({1, 2, 3}),   MeshBuilder::Cylinder(0.5f, 2),
+                         MeshBuilder::Sphere(1),        MeshBuilder::Capsule(0.5f, 2),
+                         MeshBuilder::Wedge({1, 1, 2}), MeshBuilder::Knife()};
   for (const Mesh& m : meshes) {
     EXPECT_EQ(m.normals.size(), m.vertices.size());
     EXPECT_EQ(m.uvs.size(), m.vertices.size());
@@ -139,7 +141,9 @@ TEST(Meshes, BuildersGiveClosedConsistentMeshes) {
 
 TEST(Text, Utf8WrapAndBestFit) {
   EXPECT_EQ(DecodeUtf8("a签"), (std::vector<uint32_t>{'a', 0x7B7E}));
-  EXPECT_EQ(DecodeUtf8("\xff" "b"), (std::vector<uint32_t>{0xFFFD, 'b'}));
+  EXPECT_EQ(DecodeUtf8("\xff"
+                       "b"),
+            (std::vector<uint32_t>{0xFFFD, 'b'}));
   Runtime rt;
   GameObject* go = GameObject::Create("label");
   auto* t = go->AddComponent<EngineText>();

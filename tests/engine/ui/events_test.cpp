@@ -90,12 +90,17 @@ TEST_F(EventFixture, GatesThatStopAClick) {
       {"plain", [](Button&) {}, true, true},
       {"not interactable", [](Button& b) { b.SetInteractable(false); }, false, true},
       {"group not interactable",
-       [](Button& b) { b.transform().parent()->gameObject().AddComponent<CanvasGroup>()->SetInteractable(false); },
+       [](Button& b) {
+         b.transform().parent()->gameObject().AddComponent<CanvasGroup>()->SetInteractable(false);
+       },
        false, true},
       {"group does not block",
-       [](Button& b) { b.transform().parent()->gameObject().AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); },
+       [](Button& b) {
+         b.transform().parent()->gameObject().AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+       },
        false, false},
-      {"not a raycast target", [](Button& b) { b.GetComponent<Image>()->SetRaycastTarget(false); }, false, false},
+      {"not a raycast target", [](Button& b) { b.GetComponent<Image>()->SetRaycastTarget(false); }, false,
+       false},
       {"inactive", [](Button& b) { b.gameObject().SetActive(false); }, false, false},
   };
   for (const Case& c : cases) {

@@ -20,7 +20,8 @@ struct UiFixture : ::testing::Test {
     canvasGo->AddComponent<Canvas>();
   }
   void TearDown() override { Screen::SetSize(1080, 1920); }
-  RectTransform& Child(Transform* parent, Vector2 aMin, Vector2 aMax, Vector2 pivot, Vector2 pos, Vector2 size) {
+  RectTransform& Child(Transform* parent, Vector2 aMin, Vector2 aMax, Vector2 pivot, Vector2 pos,
+                       Vector2 size) {
     GameObject* go = GameObject::Create("child", parent);
     RectTransform& rt = RectTransform::Of(*go);
     rt.SetAnchors(aMin, aMax);
@@ -130,7 +131,7 @@ TEST(ImageFill, RadialFanStartsAtTheOriginAndSweepsClockwise) {
   img->SetFillOrigin(Image::Origin360Bottom);
   img->SetFillAmount(0.5f);
   fan = img->RadialFan(r);
-  EXPECT_NEAR(fan[1].y, -50, 1e-3f);  // straight down
+  EXPECT_NEAR(fan[1].y, -50, 1e-3f);    // straight down
   EXPECT_NEAR(fan.back().x, 0, 1e-3f);  // half a turn the other way: up
   EXPECT_NEAR(fan.back().y, 50, 1e-3f);
 

@@ -1,3 +1,5 @@
+#include "engine/ui/Tween.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +11,6 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Tween.h"
 
 using namespace engine;
 
