@@ -23,10 +23,12 @@ namespace engine {
 class FormatArg {
  public:
   template <class T>
-  requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) FormatArg(T v) : v_(static_cast<int64_t>(v)) {}
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
+  FormatArg(T v) : v_(static_cast<int64_t>(v)) {}
   FormatArg(float v) : v_(v) {}
   FormatArg(double v) : v_(v) {}
   FormatArg(bool v) : v_(std::string(v ? "True" : "False")) {}
+  FormatArg(char v) : v_(std::string(1, v)) {}
   FormatArg(const char* v) : v_(std::string(v ? v : "")) {}
   FormatArg(std::string_view v) : v_(std::string(v)) {}
   FormatArg(const std::string& v) : v_(v) {}

@@ -109,6 +109,7 @@ TEST(Format, GeneralIsShortestRoundTrip) {
       {ToString(-std::numeric_limits<float>::infinity()), "-Infinity"},
       {Format("{0}", 2.5f), "2.5"},
       {Format("{0}", true), "True"},
+      {Format("{0}{1}", 'x', static_cast<unsigned char>(7)), "x7"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
 
