@@ -22,11 +22,30 @@ struct WaitForSecondsRealtime {
 struct NextFrame {};
 struct WaitForFixedUpdate {};
 struct WaitForEndOfFrame {};
+// GCC 12 destroys non-trivial temporaries of a co_await expression twice. So the awaitables
+// hold nothing that needs destroying, and a predicate that captures an owning object (a
+// shared_ptr, a string, a std::function) must be a named local before the co_await:
+//   auto ready = [texture] { return texture->loaded(); };
+//   co_await WaitUntil{ready};
+// Lambdas capturing only pointers or numbers may be written inline.
+namespace detail {
+// The predicate goes to this slot when the awaitable is made and is taken by the awaiting
+// routine at once.
+void StashPredicate(std::function<bool()> p);
+std::function<bool()> TakePredicate();
+}  // namespace detail
+
 struct WaitUntil {
-  std::function<bool()> predicate;
+  template <class F>
+  explicit WaitUntil(F&& predicate) {
+    detail::StashPredicate(std::function<bool()>(std::forward<F>(predicate)));
+  }
 };
 struct WaitWhile {
-  std::function<bool()> predicate;
+  template <class F>
+  explicit WaitWhile(F&& predicate) {
+    detail::StashPredicate(std::function<bool()>(std::forward<F>(predicate)));
+  }
 };
 
 class Routine {

@@ -52,15 +52,26 @@ Routine::promise_type::Awaiter Routine::promise_type::await_transform(WaitForEnd
   frameStamp = Time::frameCount();
   return {};
 }
-Routine::promise_type::Awaiter Routine::promise_type::await_transform(WaitUntil w) {
+namespace detail {
+namespace {
+std::function<bool()>& Slot() {
+  static std::function<bool()> slot;
+  return slot;
+}
+}  // namespace
+void StashPredicate(std::function<bool()> p) { Slot() = std::move(p); }
+std::function<bool()> TakePredicate() { return std::exchange(Slot(), nullptr); }
+}  // namespace detail
+
+Routine::promise_type::Awaiter Routine::promise_type::await_transform(WaitUntil) {
   wait = WaitKind::Until;
-  predicate = std::move(w.predicate);
+  predicate = detail::TakePredicate();
   frameStamp = Time::frameCount();
   return {};
 }
-Routine::promise_type::Awaiter Routine::promise_type::await_transform(WaitWhile w) {
+Routine::promise_type::Awaiter Routine::promise_type::await_transform(WaitWhile) {
   wait = WaitKind::Until;
-  auto p = std::move(w.predicate);
+  auto p = detail::TakePredicate();
   predicate = [p] { return !p(); };
   frameStamp = Time::frameCount();
   return {};

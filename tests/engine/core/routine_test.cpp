@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,24 @@ TEST_F(RoutineTest, WaitUntilAndFixedUpdate) {
   Time::SetTimeScale(1);
   rt.Run(0.05f);
   EXPECT_EQ(host->log.back(), "fixed");
+}
+
+TEST_F(RoutineTest, PredicateOwningStateIsReleasedExactlyOnce) {
+  auto counter = std::make_shared<int>(0);
+  auto body = [](std::shared_ptr<int> c) -> Routine {
+    auto reached = [c] { return *c >= 3; };
+    co_await WaitUntil{reached};
+    co_await WaitForSeconds{0.05f};
+  };
+  host->StartCoroutine(body(counter));
+  for (int i = 0; i < 3; ++i) {
+    ++*counter;
+    rt.Frame(1 / 60.f);
+  }
+  host->StartCoroutine(body(counter));
+  Destroy(&host->gameObject());
+  rt.Run(0.2f);
+  EXPECT_EQ(counter.use_count(), 1);
 }
 
 TEST_F(RoutineTest, StopCoroutineByHandle) {
