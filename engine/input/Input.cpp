@@ -63,7 +63,13 @@ void Input::PointerMovePixels(Vector2 pixels, int finger) { queue_.push_back({Ev
 void Input::PointerUpPixels(Vector2 pixels, int finger) { queue_.push_back({Event::Up, finger, pixels, true, PointerSource::Touch}); }
 void Input::Back() { queue_.push_back({Event::BackKey, 0, {}, false, PointerSource::Touch}); }
 
+void Input::SetCapture(Capture capture) {
+  capture_ = std::move(capture);
+  for (const auto& f : fingers_) PointerUp(f.index);
+}
+
 void Input::Reset() {
+  capture_ = nullptr;
   queue_.clear();
   fingers_.clear();
   pointer_ = PointerState{};
@@ -110,6 +116,13 @@ void Input::Dispatch() {
   std::set<int> deferred;  // fingers whose up waits for the next frame
   std::vector<int> downs;
   for (const Event& e : events) {
+    if (capture_ && (e.kind == Event::BackKey || (e.kind != Event::Move && !FindFinger(e.finger)))) {
+      // Copy: the capture may clear itself.
+      const Capture c = capture_;
+      c({e.kind == Event::Down ? CaptureEvent::Down : e.kind == Event::Up ? CaptureEvent::Up : CaptureEvent::Back,
+         e.pixels});
+      continue;
+    }
     if (e.kind == Event::BackKey) {
       backThisFrame_ = true;
       continue;

@@ -8,6 +8,7 @@
 //
 // Positions are screen pixels, origin at the bottom left (see Screen). The injection API
 // takes normalised 0..1 coordinates of that screen, or pixels.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,18 @@ class Input {
   // Forgets held fingers, queued events and frame state (tests, scene-independent reset).
   void Reset();
 
+  // A full-screen overlay (a simulated ad) takes the input: while a capture is set, presses,
+  // releases and the back key go to it instead of the game. Setting one releases held
+  // fingers, so the game sees their release.
+  struct CaptureEvent {
+    enum Kind { Down, Up, Back } kind;
+    Vector2 pixels;
+  };
+  using Capture = std::function<void(const CaptureEvent&)>;
+  void SetCapture(Capture capture);
+  void ClearCapture() { capture_ = nullptr; }
+  bool Captured() const { return static_cast<bool>(capture_); }
+
   // Touch-input library events.
   Delegate<void(const Finger&)> onFingerDown;
   Delegate<void(const Finger&)> onFingerUpdate;
@@ -123,6 +136,7 @@ class Input {
   std::vector<InputAction*> actions_;  // enabled ones
   PointerState pointer_;
   bool backThisFrame_ = false;
+  Capture capture_;
 };
 
 // Joins the frame: dispatches queued input in the input phase.
