@@ -98,6 +98,7 @@ class NativeAdManger : public SingletonMono<NativeAdManger> {
 
  private:
   int LevelIndex() const;
+  int ReportedLevel() const;
   bool IsHuawei() const;
   static engine::Vector2 NativeSizeFor(int width);
   float m_timeScale = 1;

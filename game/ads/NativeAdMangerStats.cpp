@@ -18,15 +18,19 @@ void NativeAdManger::ShowLoadingTj() { ChannelAds::Event("app_loading_show"); }
 
 void NativeAdManger::ShowgameMenu() { ChannelAds::Event("app_home_show"); }
 
+// Runs are reported by level number (index + 1), as the channel counts levels: reporting
+// the index would never report the first level, whose index 0 is the stored default.
+int NativeAdManger::ReportedLevel() const { return LevelIndex() + 1; }
+
 void NativeAdManger::StartGameInfoTj(int /*_level*/) {
-  const int n = LevelIndex();
+  const int n = ReportedLevel();
   ChannelAds::Event("self_Start", {{"level", std::to_string(n)}, {"start", "1"}});
   engine::Debug::Log(Blue("StartGameInfoTj 统计：") + "\n " + Blue("level:") + std::to_string(n));
   LevelEnterStat(n);
 }
 
 void NativeAdManger::GameInfoTj(int /*_level*/, int _again, int _result) {
-  const int n = LevelIndex();
+  const int n = ReportedLevel();
   ChannelAds::Event("self_InGame", {{"level", std::to_string(n)},
                                     {"again", std::to_string(_again)},
                                     {"result", std::to_string(_result)}});

@@ -222,7 +222,8 @@ TEST_F(AdsFixture, StartGameReportsSelfStart) {
   const auto events = sim().journal().Calls("statistics");
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0]["event"], "self_Start");
-  EXPECT_EQ(events[0]["attributes"]["level"], "0");
+  EXPECT_EQ(events[0]["attributes"]["level"], "1");  // index 0 is level 1
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("levelEnter"), 1);
   EXPECT_EQ(events[0]["attributes"]["start"], "1");
 }
 
