@@ -17,6 +17,7 @@
 #include "engine/platform/WallClock.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdk/SdkSimulator.h"
+#include "engine/ui/EventSystem.h"
 
 namespace app {
 
@@ -90,6 +91,8 @@ void BindInput(GameHost& host) {
   host.AddService(std::make_shared<engine::InputSystem>(host.runtime()));
   GameProbe& p = host.probe();
   p.pointer = [](engine::Vector2 screen, bool down) {
+    // The UI hears the pointer through its event system; a scene without one gets it here.
+    engine::EventSystem::Instance();
     if (down)
       engine::Input::Instance().PointerDownPixels(screen);
     else

@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
 namespace app {
@@ -59,6 +60,7 @@ void BindUiProbe(GameProbe& probe) {
       out["color"] = {JsonLines::Number(c.r), JsonLines::Number(c.g), JsonLines::Number(c.b),
                       JsonLines::Number(c.a)};
     }
+    if (const auto* s = go.GetComponent<engine::Selectable>()) out["interactable"] = s->IsInteractable();
   };
 }
 

@@ -9,6 +9,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace app {
 namespace {
@@ -44,9 +49,12 @@ class HeadlessRunnerTest : public ::testing::Test {
     file_ = std::tmpfile();
     out_ = std::make_unique<JsonLines>(file_);
     runner_ = std::make_unique<HeadlessRunner>(*host_, *out_);
+    // The game's scenes load under the test; its own objects survive them.
     auto* late = engine::GameObject::Create("kcLate");
+    engine::DontDestroyOnLoad(late);
     late->SetActive(false);
     auto* probe = engine::GameObject::Create("kcProbe");
+    engine::DontDestroyOnLoad(probe);
     probe->transform().SetPosition({1, 2, 3});
     probe->AddComponent<LateSignal>()->show = late;
   }
@@ -135,6 +143,36 @@ TEST_F(HeadlessRunnerTest, QuitEndsTheScriptAndDumpsDrainTheLog) {
   EXPECT_TRUE(pinged);
   EXPECT_TRUE(lines[2]["dump"]["log"].empty());
   EXPECT_TRUE(host_->quitting());
+}
+
+TEST_F(HeadlessRunnerTest, ClickPressesTheNamedButtonAndInspectReadsIt) {
+  auto* canvas = engine::GameObject::Create("kcCanvas");
+  engine::DontDestroyOnLoad(canvas);
+  canvas->AddComponent<engine::Canvas>();
+  // Above anything the game's own scenes show.
+  canvas->GetComponent<engine::Canvas>()->SetSortingOrder(10000);
+  // Two buttons side by side, so a click that misses the centre presses the wrong one.
+  int left = 0, right = 0;
+  for (const char* name : {"kcLeft", "kcRight"}) {
+    auto* go = engine::GameObject::Create(name, &canvas->transform());
+    go->AddComponent<engine::Image>();
+    auto& rt = engine::RectTransform::Of(*go);
+    const bool isLeft = std::string(name) == "kcLeft";
+    rt.SetAnchors({isLeft ? 0.0f : 0.5f, 0.4f}, {isLeft ? 0.5f : 1.0f, 0.6f});
+    rt.SetSizeDelta({0, 0});
+    go->AddComponent<engine::Button>()->onClick.AddListener([&, isLeft] { ++(isLeft ? left : right); });
+  }
+  auto* label = engine::GameObject::Create("kcLabel", &engine::GameObject::Find("kcRight")->transform());
+  label->AddComponent<engine::EngineText>()->SetText("Go");
+  ASSERT_EQ(Run("click kcRight\nclick kcRight\nclick kcLeft\ninspect kcRight\n"), 0);
+  EXPECT_EQ(right, 2);
+  EXPECT_EQ(left, 1);
+  const auto lines = Lines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]["text"], "Go");
+  EXPECT_EQ(lines[0]["interactable"], true);
+  EXPECT_EQ(lines[0]["fill"], 1);
+  EXPECT_EQ(lines[0]["active"], true);
 }
 
 }  // namespace
