@@ -145,22 +145,35 @@ TEST_F(AdsFixture, PushViewNests) {
 }
 
 TEST_F(AdsFixture, BackKeyWithOwnDialog) {
+  struct Case {
+    const char* channel;
+    int bannerCloses, bannerOpens;  // by the dialog's native ad and its closing
+  } cases[] = {{"huawei", 0, 0}, {"xiaomi", 1, 1}, {"", 1, 1}};
   auto* panel = engine::GameObject::Create("exitPanel");
-  panel->SetActive(false);
   ads->exitPanel = panel;
-  GlobalDate::gameState = GlobalDate::GameState::MENU;
-  ads->OnBackKey();
-  EXPECT_TRUE(panel->activeSelf());
-  EXPECT_EQ(engine::Time::timeScale(), 0);
-  EXPECT_EQ(ads->closePushPanel, 1);
-  EXPECT_EQ(Count("open", "exit_game"), 1);
-  ads->OnBackKey();  // a second press while it shows does nothing
-  EXPECT_EQ(ads->closePushPanel, 1);
-  EXPECT_EQ(Count("open", "exit_game"), 1);
-  ads->OnCloseExit();
-  EXPECT_FALSE(panel->activeSelf());
-  EXPECT_EQ(engine::Time::timeScale(), 1);
-  EXPECT_EQ(ads->closePushPanel, 0);
+  for (const auto& c : cases) {
+    sim().journal().Clear();
+    GlobalDate::channel = c.channel;
+    GlobalDate::isOpenBanner = true;
+    panel->SetActive(false);
+    GlobalDate::gameState = GlobalDate::GameState::MENU;
+    ads->OnBackKey();
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_EQ(ads->closePushPanel, 1);
+    EXPECT_EQ(Count("open", "exit_game"), 1);
+    ads->OnBackKey();  // a second press while it shows does nothing
+    EXPECT_EQ(ads->closePushPanel, 1);
+    EXPECT_EQ(Count("open", "exit_game"), 1);
+    Frames();  // the native ad opens at the end of the frame, also while paused
+    EXPECT_TRUE(ads->isOpenYs) << c.channel;
+    ads->OnCloseExit();
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_EQ(ads->closePushPanel, 0);
+    EXPECT_EQ(Count("close", "banner"), c.bannerCloses) << c.channel;
+    EXPECT_EQ(Count("open", "banner"), c.bannerOpens) << c.channel;
+  }
 }
 
 TEST_F(AdsFixture, BackKeyWithChannelDialogOrRedPacketWindow) {
