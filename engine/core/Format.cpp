@@ -1,10 +1,12 @@
 #include "engine/core/Format.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -195,9 +197,9 @@ struct Token {
 
 struct Pattern {
   std::vector<Token> tokens;
-  int intPlaceholders = 0, fracPlaceholders = 0;
-  int firstZeroInt = -1;  // placeholder index of the first '0' before the point
-  int lastZeroFrac = -1;  // placeholder index of the last '0' after the point
+  int intSlots = 0, fracSlots = 0;
+  int firstZeroInt = -1;  // digit slot index of the first '0' before the point
+  int lastZeroFrac = -1;  // digit slot index of the last '0' after the point
   bool group = false;
   int scale10 = 0;  // power of ten the value is multiplied by (% and trailing commas)
 };
@@ -205,7 +207,7 @@ struct Pattern {
 Pattern ParsePattern(std::string_view f) {
   Pattern p;
   bool afterPoint = false;
-  bool pendingComma = false;  // commas seen since the last integer placeholder
+  bool pendingComma = false;  // commas seen since the last integer digit slot
   int commas = 0;
   auto literal = [&](std::string s) {
     if (!p.tokens.empty() && p.tokens.back().kind == Token::Literal)
@@ -215,7 +217,7 @@ Pattern ParsePattern(std::string_view f) {
   };
   auto settleCommas = [&](bool digitFollows) {
     if (!pendingComma) return;
-    if (digitFollows && p.intPlaceholders > 0)
+    if (digitFollows && p.intSlots > 0)
       p.group = true;
     else if (!digitFollows)
       p.scale10 -= 3 * commas;
@@ -227,11 +229,11 @@ Pattern ParsePattern(std::string_view f) {
     if (c == '0' || c == '#') {
       if (!afterPoint) {
         settleCommas(true);
-        if (c == '0' && p.firstZeroInt < 0) p.firstZeroInt = p.intPlaceholders;
-        ++p.intPlaceholders;
+        if (c == '0' && p.firstZeroInt < 0) p.firstZeroInt = p.intSlots;
+        ++p.intSlots;
       } else {
-        if (c == '0') p.lastZeroFrac = p.fracPlaceholders;
-        ++p.fracPlaceholders;
+        if (c == '0') p.lastZeroFrac = p.fracSlots;
+        ++p.fracSlots;
       }
       p.tokens.push_back({c == '0' ? Token::Zero : Token::Hash, {}});
     } else if (c == '.' && !afterPoint) {
@@ -262,11 +264,11 @@ Pattern ParsePattern(std::string_view f) {
 
 std::string ApplyPattern(const Pattern& p, Decimal d, bool writeSign) {
   if (!d.IsZero()) d.exponent += p.scale10;
-  RoundTo(d, p.fracPlaceholders);
+  RoundTo(d, p.fracSlots);
   const std::string ip = IntegerDigits(d);
-  const std::string fp = FractionDigits(d, p.fracPlaceholders);
+  const std::string fp = FractionDigits(d, p.fracSlots);
   int keptFrac = p.lastZeroFrac + 1;
-  for (int k = p.fracPlaceholders - 1; k >= keptFrac; --k)
+  for (int k = p.fracSlots - 1; k >= keptFrac; --k)
     if (fp[static_cast<size_t>(k)] != '0') {
       keptFrac = k + 1;
       break;
@@ -279,15 +281,15 @@ std::string ApplyPattern(const Pattern& p, Decimal d, bool writeSign) {
     if (p.group && posFromRight > 0 && posFromRight % 3 == 0) out += ',';
   };
   int k = 0, j = 0;
-  bool intFlushed = p.intPlaceholders > 0;
+  bool intFlushed = p.intSlots > 0;
   for (const Token& t : p.tokens) {
     switch (t.kind) {
       case Token::Zero:
       case Token::Hash:
-        if (k < p.intPlaceholders) {
-          const int pos = p.intPlaceholders - 1 - k;
+        if (k < p.intSlots) {
+          const int pos = p.intSlots - 1 - k;
           if (k == 0)
-            for (int extra = 0; extra < L - p.intPlaceholders; ++extra)
+            for (int extra = 0; extra < L - p.intSlots; ++extra)
               emitIntDigit(ip[static_cast<size_t>(extra)], L - 1 - extra);
           if (pos < L)
             emitIntDigit(ip[static_cast<size_t>(L - 1 - pos)], pos);
@@ -343,7 +345,7 @@ std::string Custom(std::string_view f, const Decimal& d) {
   // Decide zero-ness with the section that would print the value.
   Decimal probe = d;
   if (!probe.IsZero()) probe.exponent += first.scale10;
-  RoundTo(probe, first.fracPlaceholders);
+  RoundTo(probe, first.fracSlots);
   if (probe.IsZero() && sections.size() == 3 && !sections[2].empty())
     return ApplyPattern(ParsePattern(sections[2]), Decimal{}, false);
   return ApplyPattern(first, d, !negSection);

@@ -9,7 +9,7 @@
 //
 // Format strings: standard "F"/"f"n, "N"/"n"n (grouped), "P"/"p"n (percent), "D"/"d"n and
 // "X"/"x"n (integers), "G"/"g"/"R"/"r" (general), "E"/"e"n; anything else is a custom
-// pattern of 0 and # placeholders, one ".", "," groups, "%", quoted and '\' literals and
+// pattern of 0 and # digit slots, one ".", "," groups, "%", quoted and '\' literals and
 // up to three ";" sections (positive;negative;zero).
 #include <cstdint>
 #include <string>
