@@ -52,15 +52,17 @@ void Input::PointerDown(float x, float y, PointerSource source, int finger) {
 void Input::PointerMove(float x, float y, int finger) { PointerMovePixels(ToPixels(x, y), finger); }
 void Input::PointerUp(float x, float y, int finger) { PointerUpPixels(ToPixels(x, y), finger); }
 
-void Input::PointerUp(int finger) {
-  queue_.push_back({Event::Up, finger, {}, false, PointerSource::Touch});
-}
+void Input::PointerUp(int finger) { queue_.push_back({Event::Up, finger, {}, false, PointerSource::Touch}); }
 
 void Input::PointerDownPixels(Vector2 pixels, PointerSource source, int finger) {
   queue_.push_back({Event::Down, finger, pixels, true, source});
 }
-void Input::PointerMovePixels(Vector2 pixels, int finger) { queue_.push_back({Event::Move, finger, pixels, true, PointerSource::Touch}); }
-void Input::PointerUpPixels(Vector2 pixels, int finger) { queue_.push_back({Event::Up, finger, pixels, true, PointerSource::Touch}); }
+void Input::PointerMovePixels(Vector2 pixels, int finger) {
+  queue_.push_back({Event::Move, finger, pixels, true, PointerSource::Touch});
+}
+void Input::PointerUpPixels(Vector2 pixels, int finger) {
+  queue_.push_back({Event::Up, finger, pixels, true, PointerSource::Touch});
+}
 void Input::Back() { queue_.push_back({Event::BackKey, 0, {}, false, PointerSource::Touch}); }
 
 void Input::SetCapture(Capture capture) {
@@ -88,7 +90,9 @@ void Input::FireActions(PointerSource source, int phase, Vector2 at) {
   const InputAction::CallbackContext ctx{nullptr, at};
   // A handler may enable or disable actions; one disabled meanwhile is skipped.
   const std::vector<InputAction*> snapshot = actions_;
-  const auto live = [&](InputAction* a) { return std::find(actions_.begin(), actions_.end(), a) != actions_.end(); };
+  const auto live = [&](InputAction* a) {
+    return std::find(actions_.begin(), actions_.end(), a) != actions_.end();
+  };
   for (InputAction* a : snapshot) {
     if (a->binding() != want || !live(a)) continue;
     InputAction::CallbackContext c = ctx;
@@ -119,7 +123,9 @@ void Input::Dispatch() {
     if (capture_ && (e.kind == Event::BackKey || (e.kind != Event::Move && !FindFinger(e.finger)))) {
       // Copy: the capture may clear itself.
       const Capture c = capture_;
-      c({e.kind == Event::Down ? CaptureEvent::Down : e.kind == Event::Up ? CaptureEvent::Up : CaptureEvent::Back,
+      c({e.kind == Event::Down ? CaptureEvent::Down
+         : e.kind == Event::Up ? CaptureEvent::Up
+                               : CaptureEvent::Back,
          e.pixels});
       continue;
     }

@@ -30,11 +30,11 @@ struct Finger {
   // Movement scaled to the screen size: pixels of the 1080 x 1920 reference screen, so a
   // swipe across the screen means the same on every device.
   Vector2 scaledDelta;
-  Vector2 scaledDragDelta;  // the same, for the whole drag so far
+  Vector2 scaledDragDelta;     // the same, for the whole drag so far
   Vector2 lastScreenPosition;  // where the last update saw it
   float age = 0;               // unscaled seconds since it went down
-  bool down = false;        // went down this frame
-  bool up = false;          // goes up this frame
+  bool down = false;           // went down this frame
+  bool up = false;             // goes up this frame
 };
 
 // An input action bound to one control. Enable it to receive phases; several actions can

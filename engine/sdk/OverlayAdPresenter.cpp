@@ -65,8 +65,10 @@ void OverlayAdPresenter::OnCaptured(const Input::CaptureEvent& e) {
   float x, y, size;
   CloseBox(Screen::width(), Screen::height(), x, y, size);
   const bool onClose = e.pixels.x >= x && e.pixels.x <= x + size && e.pixels.y >= y && e.pixels.y <= y + size;
-  if (full) Finish(true);
-  else if (onClose) Finish(false);
+  if (full)
+    Finish(true);
+  else if (onClose)
+    Finish(false);
 }
 
 void OverlayAdPresenter::Finish(bool watched) {
@@ -95,7 +97,8 @@ void OverlayAdPresenter::BuildOverlay(UIDrawList& out, int w, int h) {
   const float t = static_cast<float>(Time::realtimeSinceStartupAsDouble());
   const float pulse = 0.5f + 0.5f * std::sin(t * 2.0f);
   const bool rewarded = queue_.front().kind == AdKind::RewardedVideo;
-  const Color tint = rewarded ? Color(0.9f, 0.55f + 0.2f * pulse, 0.1f, 1) : Color(0.2f, 0.4f + 0.2f * pulse, 0.9f, 1);
+  const Color tint =
+      rewarded ? Color(0.9f, 0.55f + 0.2f * pulse, 0.1f, 1) : Color(0.2f, 0.4f + 0.2f * pulse, 0.9f, 1);
   Box(out, fw * 0.1f, fh * 0.35f, fw * 0.9f, fh * 0.65f, tint);
   // Progress bar.
   const float p = Progress();

@@ -3,9 +3,8 @@
 // settings, banner, cross-promotion, interstitial and rewarded video. Answers arrive on the
 // main thread, during a later frame's input phase, never inside the call that asked.
 #include <functional>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/Delegate.h"
 

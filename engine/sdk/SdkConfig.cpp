@@ -49,10 +49,14 @@ class Reader {
 
   // Channel values are texts; a number is taken as its decimal text.
   static bool Text(const json& v, std::string& out) {
-    if (v.is_string()) out = v.get<std::string>();
-    else if (v.is_number_integer()) out = std::to_string(v.get<long long>());
-    else if (v.is_number()) out = v.dump();
-    else return false;
+    if (v.is_string())
+      out = v.get<std::string>();
+    else if (v.is_number_integer())
+      out = std::to_string(v.get<long long>());
+    else if (v.is_number())
+      out = v.dump();
+    else
+      return false;
     return true;
   }
 
@@ -116,23 +120,30 @@ bool SdkConfig::Apply(const nlohmann::json& j) {
     };
     r.Map(*a, "ready", "ads.ready", ads.ready, "true or false", toBool);
     std::set<std::string> forced;
-    r.Map(*a, "result", "ads.result", ads.result, "\"success\", \"failed\" or \"notready\"", toResult, &forced);
+    r.Map(*a, "result", "ads.result", ads.result, "\"success\", \"failed\" or \"notready\"", toResult,
+          &forced);
     if (a->contains("result") && a->at("result").is_object()) ads.resultForced = std::move(forced);
     double latency = ads.latency;
     r.Number(*a, "latency", "ads.latency", latency);
-    if (latency < 0) r.Reject("ads.latency", "zero or more");
-    else ads.latency = latency;
+    if (latency < 0)
+      r.Reject("ads.latency", "zero or more");
+    else
+      ads.latency = latency;
     r.Map(*a, "stageAllowed", "ads.stageAllowed", ads.stageAllowed, "true or false", toBool);
     if (const auto it = a->find("banners"); it != a->end()) {
       std::set<std::string> names;
       bool good = it->is_array();
       if (good)
         for (const auto& n : *it) {
-          if (!n.is_string()) good = false;
-          else names.insert(n.get<std::string>());
+          if (!n.is_string())
+            good = false;
+          else
+            names.insert(n.get<std::string>());
         }
-      if (good) ads.banners = std::move(names);
-      else r.Reject("ads.banners", "a list of placement names");
+      if (good)
+        ads.banners = std::move(names);
+      else
+        r.Reject("ads.banners", "a list of placement names");
     }
   }
 
@@ -152,7 +163,8 @@ bool SdkConfig::Apply(const nlohmann::json& j) {
     r.String(*c, "feedbackUrl", "core.feedbackUrl", core.feedbackUrl);
   }
 
-  if (const json* p = r.Object(j, "pay", "pay")) r.Bool(*p, "hasExitDialog", "pay.hasExitDialog", pay.hasExitDialog);
+  if (const json* p = r.Object(j, "pay", "pay"))
+    r.Bool(*p, "hasExitDialog", "pay.hasExitDialog", pay.hasExitDialog);
   return r.ok;
 }
 

@@ -6,9 +6,8 @@
 // {"callback":"adResult","placement":"level_win","result":"success"}.
 #include <cstddef>
 #include <deque>
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 namespace engine::sdk {
 

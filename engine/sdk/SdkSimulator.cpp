@@ -74,7 +74,9 @@ bool SdkSimulator::ConfigureFromText(const std::string& text) {
   return config_.Apply(j);
 }
 
-void SdkSimulator::SetReady(const std::string& placement, bool ready) { SetEntry(config_.ads.ready, placement, ready); }
+void SdkSimulator::SetReady(const std::string& placement, bool ready) {
+  SetEntry(config_.ads.ready, placement, ready);
+}
 
 void SdkSimulator::SetResult(const std::string& placement, AdResult result) {
   SetEntry(config_.ads.result, placement, result);
@@ -86,8 +88,12 @@ void SdkSimulator::SetStageAllowed(const std::string& placement, bool allowed) {
   SetEntry(config_.ads.stageAllowed, placement, allowed);
 }
 
-void SdkSimulator::SetSwitch(const std::string& name, const std::string& value) { config_.core.switches[name] = value; }
-void SdkSimulator::SetParam(const std::string& name, const std::string& value) { config_.core.params[name] = value; }
+void SdkSimulator::SetSwitch(const std::string& name, const std::string& value) {
+  config_.core.switches[name] = value;
+}
+void SdkSimulator::SetParam(const std::string& name, const std::string& value) {
+  config_.core.params[name] = value;
+}
 
 void SdkSimulator::SetRemote(const std::string& field, const std::string& value) {
   nlohmann::json v = nlohmann::json::parse(value, nullptr, false);
@@ -102,19 +108,27 @@ void SdkSimulator::SetRewardedWatched(bool watched) {
 }
 
 void SdkSimulator::SetServiceAvailable(const std::string& service, bool available) {
-  if (service == "ad") adAvailable_ = available;
-  else if (service == "core") coreAvailable_ = available;
-  else if (service == "pay") payAvailable_ = available;
-  else if (service == "statistics") statisticsAvailable_ = available;
-  else Debug::LogWarning("SDK simulator: no service named " + service);
+  if (service == "ad")
+    adAvailable_ = available;
+  else if (service == "core")
+    coreAvailable_ = available;
+  else if (service == "pay")
+    payAvailable_ = available;
+  else if (service == "statistics")
+    statisticsAvailable_ = available;
+  else
+    Debug::LogWarning("SDK simulator: no service named " + service);
 }
 
-std::string SdkSimulator::ApplyCommand(const std::string& what, const std::string& name, const std::string& value) {
+std::string SdkSimulator::ApplyCommand(const std::string& what, const std::string& name,
+                                       const std::string& value) {
   if (name.empty()) return "sdk " + what + " needs a name";
   if (what == "ready" || what == "stageAllowed") {
     if (value != "true" && value != "false") return "sdk " + what + " takes true or false";
-    if (what == "ready") SetReady(name, value == "true");
-    else SetStageAllowed(name, value == "true");
+    if (what == "ready")
+      SetReady(name, value == "true");
+    else
+      SetStageAllowed(name, value == "true");
   } else if (what == "result") {
     AdResult r;
     if (!ParseAdResult(value, r)) return "sdk result takes success, failed or notready";
@@ -153,7 +167,8 @@ void SdkSimulator::Update() {
   for (auto it = waitingNative_.begin(); it != waitingNative_.end();) {
     if (ReadyOf(it->first)) {
       shown_[it->first] = it->second;
-      journal_.Append({{"callback", "nativeShown"}, {"placement", it->first}, {"rect", RectJson(it->second)}});
+      journal_.Append(
+          {{"callback", "nativeShown"}, {"placement", it->first}, {"rect", RectJson(it->second)}});
       it = waitingNative_.erase(it);
     } else {
       ++it;
@@ -171,12 +186,15 @@ void SdkSimulator::Update() {
       ++it;
     }
   }
-  std::sort(due.begin(), due.end(),
-            [](const Pending& a, const Pending& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
+  std::sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) {
+    return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+  });
   for (auto& p : due) p.deliver();
 }
 
-bool SdkSimulator::ReadyOf(const std::string& placement) const { return Lookup(config_.ads.ready, placement, true); }
+bool SdkSimulator::ReadyOf(const std::string& placement) const {
+  return Lookup(config_.ads.ready, placement, true);
+}
 
 AdResult SdkSimulator::ResultOf(const std::string& placement) const {
   return Lookup(config_.ads.result, placement, AdResult::Success);
@@ -191,7 +209,8 @@ bool SdkSimulator::ResultForced(const std::string& placement) const {
 // ---- publisher -------------------------------------------------------------------------
 
 nlohmann::json SdkSimulator::RemoteSettings() {
-  const bool delivered = initialized_ && config_.publisher.remoteDelivered && config_.publisher.remote.is_object();
+  const bool delivered =
+      initialized_ && config_.publisher.remoteDelivered && config_.publisher.remote.is_object();
   journal_.Append({{"call", "remoteSettings"}, {"delivered", delivered}});
   return delivered ? config_.publisher.remote : nlohmann::json::object();
 }
@@ -294,20 +313,24 @@ void SdkSimulator::DeliverAd(int openId, const std::string& placement, AdResult 
 
 bool SdkSimulator::IsAdOpenInLevel(const std::string& placement, int level) {
   const bool allowed = Lookup(config_.ads.stageAllowed, placement, true);
-  journal_.Append({{"call", "stageAllowed"}, {"placement", placement}, {"level", level}, {"allowed", allowed}});
+  journal_.Append(
+      {{"call", "stageAllowed"}, {"placement", placement}, {"level", level}, {"allowed", allowed}});
   return allowed;
 }
 
 void SdkSimulator::OpenYsAd(const std::string& placement, const AdRect& rect) {
   const bool ready = ReadyOf(placement);
-  journal_.Append({{"call", "openNative"}, {"placement", placement}, {"rect", RectJson(rect)}, {"shown", ready}});
+  journal_.Append(
+      {{"call", "openNative"}, {"placement", placement}, {"rect", RectJson(rect)}, {"shown", ready}});
   if (ready) shown_[placement] = rect;
 }
 
 void SdkSimulator::OpenYsAdWhenReady(const std::string& placement, const AdRect& rect) {
   journal_.Append({{"call", "openNativeWhenReady"}, {"placement", placement}, {"rect", RectJson(rect)}});
-  if (ReadyOf(placement)) shown_[placement] = rect;
-  else waitingNative_[placement] = rect;
+  if (ReadyOf(placement))
+    shown_[placement] = rect;
+  else
+    waitingNative_[placement] = rect;
 }
 
 void SdkSimulator::CloseAd(const std::string& placement) {

@@ -3,19 +3,18 @@
 // configuration (the runner's --sdk file; every key optional):
 //   channel; publisher.{initDelay, remoteDelivered, remote, rewardedAvailable,
 //   rewardedWatched}; ads.{ready, result, latency, stageAllowed} (per placement, "*" for
-//   the rest; banners: placements that stay shown); core.{switches, paramsDelivered, paramsDelay, params, buyUserId, userId,
-//   appId, privacyUrl, agreementUrl, feedbackUrl}; pay.hasExitDialog.
+//   the rest; banners: placements that stay shown); core.{switches, paramsDelivered, paramsDelay, params,
+//   buyUserId, userId, appId, privacyUrl, agreementUrl, feedbackUrl}; pay.hasExitDialog.
 // A negative publisher.initDelay never initialises; a negative core.paramsDelay never
 // answers; paramsDelivered false answers "not fetched". Time-driven answers run on
 // Time::realtimeSinceStartupAsDouble() and are delivered by Update(), which SdkSystem calls
 // in each frame's input phase, so runs on virtual time are deterministic.
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
 #include "engine/sdk/AdPresenter.h"

@@ -102,7 +102,8 @@ void SdkSimulator::CustomEvent(const std::string& name) {
   journal_.Append({{"call", "statistics"}, {"event", name}});
 }
 
-void SdkSimulator::CustomEvent(const std::string& name, const std::map<std::string, std::string>& attributes) {
+void SdkSimulator::CustomEvent(const std::string& name,
+                               const std::map<std::string, std::string>& attributes) {
   journal_.Append({{"call", "statistics"}, {"event", name}, {"attributes", attributes}});
 }
 

@@ -15,10 +15,14 @@ const char* AdResultName(AdResult r) {
 }
 
 bool ParseAdResult(const std::string& text, AdResult& out) {
-  if (text == "success") out = AdResult::Success;
-  else if (text == "failed") out = AdResult::Failed;
-  else if (text == "notready") out = AdResult::NotReady;
-  else return false;
+  if (text == "success")
+    out = AdResult::Success;
+  else if (text == "failed")
+    out = AdResult::Failed;
+  else if (text == "notready")
+    out = AdResult::NotReady;
+  else
+    return false;
   return true;
 }
 

@@ -1,3 +1,5 @@
+#include "engine/input/Input.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 
 using namespace engine;
@@ -64,8 +65,8 @@ TEST_F(InputTest, TapIsDownInOneFrameAndUpInTheNext) {
   EXPECT_FALSE(in().pointer().pressed);
   Frame();
   EXPECT_FALSE(in().pointer().upThisFrame);
-  const std::vector<std::string> want = {"1:down", "1:touch.started", "1:update",
-                                         "2:update", "2:up", "2:touch.canceled"};
+  const std::vector<std::string> want = {"1:down", "1:touch.started", "1:update", "2:update",
+                                         "2:up",   "2:touch.canceled"};
   EXPECT_EQ(r.log, want);
 }
 
@@ -78,8 +79,8 @@ TEST_F(InputTest, UpInTheSameFrameAsDownWaitsAFrame) {
   EXPECT_FALSE(in().pointer().upThisFrame);
   Frame();
   EXPECT_TRUE(in().pointer().upThisFrame);
-  const std::vector<std::string> want = {"1:down", "1:touch.started", "1:update",
-                                         "2:update", "2:up", "2:touch.canceled"};
+  const std::vector<std::string> want = {"1:down", "1:touch.started", "1:update", "2:update",
+                                         "2:up",   "2:touch.canceled"};
   EXPECT_EQ(r.log, want);
 }
 
@@ -94,7 +95,7 @@ TEST_F(InputTest, SourceChoosesTheActionAndDisabledActionsHearNothing) {
   in().Back();
   Frame();
   const std::vector<std::string> want = {"1:down", "1:mouse.performed", "1:update", "2:update", "2:up",
-                                         "3:down", "3:update", "3:back"};
+                                         "3:down", "3:update",          "3:back"};
   EXPECT_EQ(r.log, want);
   EXPECT_TRUE(in().BackDown());
   Frame();

@@ -141,7 +141,8 @@ TEST_F(SdkTest, StageControlPerPlacement) {
   EXPECT_FALSE(sim().IsAdOpenInLevel("pause", 4));
   const auto calls = sim().journal().Calls("stageAllowed");
   ASSERT_EQ(calls.size(), 3u);
-  EXPECT_EQ(calls[0], (json{{"call", "stageAllowed"}, {"placement", "level_win"}, {"level", 3}, {"allowed", false}}));
+  EXPECT_EQ(calls[0],
+            (json{{"call", "stageAllowed"}, {"placement", "level_win"}, {"level", 3}, {"allowed", false}}));
 }
 
 TEST_F(SdkTest, JournalRecordsCallsAndAnswersInOneShape) {
@@ -157,7 +158,9 @@ TEST_F(SdkTest, JournalRecordsCallsAndAnswersInOneShape) {
       {{"call", "statistics"}, {"event", "ad_video_ready"}, {"attributes", {{"ad_pos", "skin_mfzs"}}}},
       {{"call", "levelStart"}, {"level", "5"}},
       {{"call", "levelFinish"}, {"level", "5"}, {"score", ""}},
-      {{"call", "openWebView"}, {"url", "http://example.invalid/tx/txsm.html?appid=app-local"}, {"title", "提现说明"}},
+      {{"call", "openWebView"},
+       {"url", "http://example.invalid/tx/txsm.html?appid=app-local"},
+       {"title", "提现说明"}},
       {{"callback", "adResult"}, {"placement", "level_win"}, {"result", "success"}},
   };
   ASSERT_GE(entries.size(), want.size());
