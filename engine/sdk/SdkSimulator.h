@@ -71,7 +71,7 @@ class SdkSimulator final : public PublisherSdk,
   ~SdkSimulator() override;
 
   // Back to the built-in defaults: forgets pending answers, callbacks, open ads, the
-  // journal, and restarts the initialisation clock.
+  // journal and the initialisation subscribers, and restarts the initialisation clock.
   void Reset();
   // Reset, then apply a configuration object. A malformed value logs and keeps its default.
   bool Configure(const nlohmann::json& config);
