@@ -1,4 +1,5 @@
-// GlobalDate's pointer hit tests and the sound switch.
+// GlobalDate's pointer hit tests and the sound mute.
+#include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -15,7 +16,10 @@ bool IsOverUI(engine::Vector2 screen) {
 }
 }  // namespace
 
-void GlobalDate::SetsounMute(bool v) { sounMute_ = v; }
+void GlobalDate::SetsounMute(bool v) {
+  sounMute_ = v;
+  engine::AudioListener::SetVolume(v ? 0.0f : 1.0f);
+}
 
 bool GlobalDate::isMousePositionOverUI() {
   // Touches and the mouse reach the game as one pointer; a finger that has just gone down
