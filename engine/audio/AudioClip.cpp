@@ -7,7 +7,9 @@
 namespace engine {
 
 AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<float> samples)
-    : channels_(channels == 2 ? 2 : 1), frequency_(frequency > 0 ? frequency : 48000), data_(std::move(samples)) {
+    : channels_(channels == 2 ? 2 : 1),
+      frequency_(frequency > 0 ? frequency : 48000),
+      data_(std::move(samples)) {
   if (channels != 1 && channels != 2)
     Debug::LogWarning("AudioClip " + name + ": " + std::to_string(channels) + " channels, read as mono");
   if (frequency <= 0) Debug::LogWarning("AudioClip " + name + ": no sample rate, using 48000");
@@ -17,7 +19,8 @@ AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<
   SetName(std::move(name));
 }
 
-std::unique_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples, int channels, int frequency) {
+std::unique_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples, int channels,
+                                             int frequency) {
   const int ch = channels == 2 ? 2 : 1;
   const size_t n = static_cast<size_t>(std::max(lengthSamples, 0)) * ch;
   return std::make_unique<AudioClip>(std::move(name), channels, frequency, std::vector<float>(n, 0.0f));

@@ -72,7 +72,8 @@ void AudioSource::SetTime(float seconds) {
   const AudioClip* c = clip_.get();
   if (!c) return;
   main_.clip = clip_;
-  main_.position = std::clamp(static_cast<double>(seconds) * c->frequency(), 0.0, static_cast<double>(c->samples()));
+  main_.position =
+      std::clamp(static_cast<double>(seconds) * c->frequency(), 0.0, static_cast<double>(c->samples()));
 }
 
 void AudioSource::OnEnable() {
@@ -95,7 +96,8 @@ void AudioSource::MixInto(float* out, int frames, int outputRate, float master) 
     const AudioClip* c = v.clip.get();
     if (!c) return false;
     const double step = static_cast<double>(pitch_) * c->frequency() / outputRate;
-    return audible ? v.Render(out, frames, step, gl * v.volumeScale, gr * v.volumeScale) : v.Skip(frames, step);
+    return audible ? v.Render(out, frames, step, gl * v.volumeScale, gr * v.volumeScale)
+                   : v.Skip(frames, step);
   };
   if (mainPlaying_ && !paused_ && !run(main_)) {
     mainPlaying_ = false;

@@ -27,7 +27,10 @@ class AudioSource : public Component {
   float pitch() const { return pitch_; }
   void SetPitch(float p);
   bool loop() const { return loop_; }
-  void SetLoop(bool on) { loop_ = on; main_.loop = on; }
+  void SetLoop(bool on) {
+    loop_ = on;
+    main_.loop = on;
+  }
   bool mute() const { return mute_; }
   void SetMute(bool on) { mute_ = on; }
   // Balance, −1 left … 1 right.

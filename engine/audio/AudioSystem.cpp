@@ -62,7 +62,8 @@ void AudioSystem::Mix(float* out, int frames) {
   if (AudioListener::pause()) return;
   const float master = AudioListener::volume();
   for (AudioSource* s : sources_) s->MixInto(out, frames, kSampleRate, master);
-  for (ptrdiff_t i = 0, n = static_cast<ptrdiff_t>(frames) * kChannels; i < n; ++i) out[i] = SoftLimit(out[i]);
+  for (ptrdiff_t i = 0, n = static_cast<ptrdiff_t>(frames) * kChannels; i < n; ++i)
+    out[i] = SoftLimit(out[i]);
 }
 
 void AudioSystem::Advance(int frames) {

@@ -57,8 +57,8 @@ TEST_F(AudioTest, ClipTimingFollowsTheClockScaledByPitch) {
     float after;
     bool playing;
   } cases[] = {
-      {1.0f, false, 0.9f, true}, {1.0f, false, 1.1f, false}, {2.0f, false, 0.45f, true},
-      {2.0f, false, 0.55f, false}, {0.5f, false, 1.9f, true}, {0.5f, false, 2.1f, false},
+      {1.0f, false, 0.9f, true},   {1.0f, false, 1.1f, false}, {2.0f, false, 0.45f, true},
+      {2.0f, false, 0.55f, false}, {0.5f, false, 1.9f, true},  {0.5f, false, 2.1f, false},
       {2.0f, true, 3.0f, true},
   };
   auto clip = Constant(0.1f, 1.0f);
