@@ -15,10 +15,11 @@
 namespace app {
 
 namespace {
+// A chosen SDL video driver (offscreen, kmsdrm) needs no display server.
 bool HasDisplay() {
-  const char* x = std::getenv("DISPLAY");
-  const char* w = std::getenv("WAYLAND_DISPLAY");
-  return (x && *x) || (w && *w);
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+    if (const char* v = std::getenv(name); v && *v) return true;
+  return false;
 }
 void NoDisplay() {
   std::fprintf(stderr,
