@@ -15,11 +15,11 @@ void Quad(Mesh& m, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 n, Color 
     m.colors.push_back(col);
   }
   m.uvs.insert(m.uvs.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
-  m.submeshes[0].insert(m.submeshes[0].end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  m.submeshes[0].insert(m.submeshes[0].end(), {base, base + 2, base + 1, base, base + 3, base + 2});
 }
 
 void Tri(Mesh& m, Vector3 a, Vector3 b, Vector3 c, Color col) {
-  const Vector3 n = Vector3::Cross(b - a, c - a).normalized();
+  const Vector3 n = Vector3::Cross(c - a, b - a).normalized();
   const auto base = static_cast<uint32_t>(m.vertices.size());
   for (Vector3 v : {a, b, c}) {
     m.vertices.push_back(v);
@@ -27,11 +27,12 @@ void Tri(Mesh& m, Vector3 a, Vector3 b, Vector3 c, Color col) {
     m.colors.push_back(col);
   }
   m.uvs.insert(m.uvs.end(), {{0, 0}, {1, 0}, {0.5f, 1}});
-  m.submeshes[0].insert(m.submeshes[0].end(), {base, base + 1, base + 2});
+  m.submeshes[0].insert(m.submeshes[0].end(), {base, base + 2, base + 1});
 }
 
-// Triangles are counter-clockwise seen from outside in a y-up, x-right, z-forward world
-// viewed from outside; Quad takes corners in that order.
+// Corners are listed clockwise seen from outside; the triangles are emitted the other way
+// round, so every face is counter-clockwise about its outward normal (cross(b-a, c-a)
+// points out), as the slicer and colliders expect.
 void BoxInto(Mesh& m, Vector3 mn, Vector3 mx, Color c) {
   const float x0 = mn.x, y0 = mn.y, z0 = mn.z, x1 = mx.x, y1 = mx.y, z1 = mx.z;
   Quad(m, {x0, y0, z1}, {x0, y1, z1}, {x1, y1, z1}, {x1, y0, z1}, {0, 0, 1}, c);   // +z
