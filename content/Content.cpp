@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/scenes/Scenes.h"
+#include "content/sounds/SynthSounds.h"
 #include "content/values/Values.h"
 
 namespace content {
@@ -8,6 +9,7 @@ namespace content {
 void RegisterContent() {
   // Values and events first: everything else is wired to them.
   RegisterValues();
+  RegisterSounds();
   RegisterScenes();
 }
 
