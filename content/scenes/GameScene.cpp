@@ -21,6 +21,8 @@
 #include "game/abtest/ABTestingManager.h"
 #include "game/ads/AddsManager.h"
 #include "game/ads/CheckAddAvailability.h"
+#include "game/ads/GetExtraMoneyRW.h"
+#include "game/ads/SmallAdWidgets.h"
 #include "game/data/BoolValue.h"
 #include "game/data/DataCenter.h"
 #include "game/data/GameEvent.h"
@@ -146,6 +148,27 @@ void BuildWorld() {
   floor->AddComponent<engine::BoxCollider>(size);
 }
 
+// The free-coins button over the start area: a rewarded video that sets the level's extra
+// reward. It shows only while its placement is ready.
+void BuildExtraMoney(engine::Transform* parent) {
+  auto* holder = engine::GameObject::Create("moneyButtonHolder", parent);
+  engine::RectTransform::Of(*holder).Stretch();
+  engine::Button* button = ui::MakeButton("GetExtraMoney", &holder->transform(), "免费金币", {1, 0.8f}, {300, 120},
+                                          {0.2f, 0.72f, 0.36f, 1}, {-175, 0});
+  engine::Image* video = ui::MakeImage("switchOn", &button->transform(), {0, 1}, {64, 64}, {0.95f, 0.25f, 0.3f, 1}, 32);
+  video->SetRaycastTarget(false);
+  auto* icon = button->gameObject().AddComponent<ADIconShow>();
+  icon->switchOn = &video->gameObject();
+
+  auto* extra = parent->gameObject().AddComponent<GetExtraMoneyRW>();
+  extra->moneyButtonHolder = holder;
+  extra->mainScore = Int("MainScore");
+  extra->extraScoreValue = Int("ExtraScore");
+  engine::Ref<GetExtraMoneyRW> ref(extra);
+  button->onClick.AddPersistent([ref] { if (ref) ref->GetExtraMoney(); });
+  Answer(holder, "OnGetExtraMoneyPlayed", [ref] { if (ref) ref->ExtraMoneyRarned(); });
+}
+
 PreStartCanvasHandler* BuildMenu() {
   engine::Canvas* canvas = ui::MakeCanvas("MenuCanvas", 10);
   engine::Transform* root = &canvas->transform();
@@ -188,6 +211,7 @@ PreStartCanvasHandler* BuildMenu() {
   menu->btnChallenge =
       &ui::MakeButton("btnChallenge", &pre->transform(), "挑战", {0, 0.52f}, {190, 110}, side, {125, 0})
            ->gameObject();
+  BuildExtraMoney(&pre->transform());
   return handler;
 }
 
