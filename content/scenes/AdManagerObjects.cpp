@@ -21,7 +21,8 @@ constexpr const char* kTipPrefab = "UI/AdTip";
 
 void RegisterAdPrefabs() {
   engine::Resources::Instance().RegisterPrefab(kTipPrefab, [] {
-    engine::Image* tip = ui::MakeImage("p_tip", nullptr, {0.5f, 0.5f}, {760, 120}, {0.1f, 0.1f, 0.12f, 0.85f}, 60);
+    engine::Image* tip =
+        ui::MakeImage("p_tip", nullptr, {0.5f, 0.5f}, {760, 120}, {0.1f, 0.1f, 0.12f, 0.85f}, 60);
     tip->SetRaycastTarget(false);
     ui::MakeLabel("tip_txt", &tip->transform(), "", 44, engine::Color::white());
     return &tip->gameObject();
@@ -47,8 +48,8 @@ void BuildAdManager() {
 
   // The game's own exit dialog, for channels without one.
   engine::Image* exitPanel = ui::MakeImage("exitPanel", root, {0.5f, 0.5f}, {}, ui::Palette::Shade());
-  engine::Image* box = ui::MakeImage("ExitBox", &exitPanel->transform(), {0.5f, 0.5f}, {860, 560},
-                                     ui::Palette::Panel(), 48);
+  engine::Image* box =
+      ui::MakeImage("ExitBox", &exitPanel->transform(), {0.5f, 0.5f}, {860, 560}, ui::Palette::Panel(), 48);
   ui::MakeLabel("ExitTitle", &box->transform(), "确定要退出游戏吗？", 56, ui::Palette::Ink(), {0.5f, 0.72f},
                 {760, 120});
   engine::Button* stay = ui::MakeButton("btnContinue", &box->transform(), "继续游戏", {0.28f, 0.25f},
@@ -56,8 +57,12 @@ void BuildAdManager() {
   engine::Button* quit = ui::MakeButton("btnQuit", &box->transform(), "退出游戏", {0.72f, 0.25f}, {340, 130},
                                         {0.55f, 0.58f, 0.66f, 1});
   engine::Ref<NativeAdManger> ref(ads);
-  stay->onClick.AddPersistent([ref] { if (ref) ref->OnCloseExit(); });
-  quit->onClick.AddPersistent([ref] { if (ref) ref->OnCloseGame(); });
+  stay->onClick.AddPersistent([ref] {
+    if (ref) ref->OnCloseExit();
+  });
+  quit->onClick.AddPersistent([ref] {
+    if (ref) ref->OnCloseGame();
+  });
   exitPanel->gameObject().SetActive(false);
   ads->exitPanel = &exitPanel->gameObject();
 }

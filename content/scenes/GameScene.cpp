@@ -1,6 +1,7 @@
 // Scene 1: the game scene. The data center loads first, then the managers, the
 // initialisation chain (A/B switches, then the pre-start canvas that waits for the tap),
 // the course floor, the menu and a simple end panel.
+#include "content/course/TestCourse.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/UiKit.h"
 #include "content/values/Values.h"
@@ -59,7 +60,8 @@ DataSystem::DataCenter* BuildManagers() {
   auto* dc = engine::GameObject::Create("DataCenter")->AddComponent<DataSystem::DataCenter>();
   dc->dataContainers = content::SaveContainers();
 
-  auto* events = engine::GameObject::Create("GlobalEventHolder")->AddComponent<DataSystem::GlobalEventHolder>();
+  auto* events =
+      engine::GameObject::Create("GlobalEventHolder")->AddComponent<DataSystem::GlobalEventHolder>();
   events->OnTargetCutInform = Event("OnTargetCutInform");
   events->OnItargetableRaise = Event("OnItargetableRaise");
   events->OnTargetCut = Event("OnTargetCut");
@@ -129,8 +131,8 @@ QuilloManagers::ABTestingManager* BuildAbManager(DataSystem::DataCenter* dc) {
 void BuildWorld() {
   auto* cam = engine::GameObject::Create("Main Camera");
   cam->SetTag("MainCamera");
-  cam->transform().SetPosition({3.5f, 4.5f, -7});
-  cam->transform().LookAt({0, 0.5f, 4});
+  cam->transform().SetPosition({1.6f, 3.4f, -6});
+  cam->transform().LookAt({0, 0, 7});
   cam->AddComponent<engine::Camera>();
 
   auto* light = engine::GameObject::Create("Directional Light");
@@ -153,9 +155,10 @@ void BuildWorld() {
 void BuildExtraMoney(engine::Transform* parent) {
   auto* holder = engine::GameObject::Create("moneyButtonHolder", parent);
   engine::RectTransform::Of(*holder).Stretch();
-  engine::Button* button = ui::MakeButton("GetExtraMoney", &holder->transform(), "免费金币", {1, 0.8f}, {300, 120},
-                                          {0.2f, 0.72f, 0.36f, 1}, {-175, 0});
-  engine::Image* video = ui::MakeImage("switchOn", &button->transform(), {0, 1}, {64, 64}, {0.95f, 0.25f, 0.3f, 1}, 32);
+  engine::Button* button = ui::MakeButton("GetExtraMoney", &holder->transform(), "免费金币", {1, 0.8f},
+                                          {300, 120}, {0.2f, 0.72f, 0.36f, 1}, {-175, 0});
+  engine::Image* video =
+      ui::MakeImage("switchOn", &button->transform(), {0, 1}, {64, 64}, {0.95f, 0.25f, 0.3f, 1}, 32);
   video->SetRaycastTarget(false);
   auto* icon = button->gameObject().AddComponent<ADIconShow>();
   icon->switchOn = &video->gameObject();
@@ -165,8 +168,12 @@ void BuildExtraMoney(engine::Transform* parent) {
   extra->mainScore = Int("MainScore");
   extra->extraScoreValue = Int("ExtraScore");
   engine::Ref<GetExtraMoneyRW> ref(extra);
-  button->onClick.AddPersistent([ref] { if (ref) ref->GetExtraMoney(); });
-  Answer(holder, "OnGetExtraMoneyPlayed", [ref] { if (ref) ref->ExtraMoneyRarned(); });
+  button->onClick.AddPersistent([ref] {
+    if (ref) ref->GetExtraMoney();
+  });
+  Answer(holder, "OnGetExtraMoneyPlayed", [ref] {
+    if (ref) ref->ExtraMoneyRarned();
+  });
 }
 
 PreStartCanvasHandler* BuildMenu() {
@@ -174,7 +181,9 @@ PreStartCanvasHandler* BuildMenu() {
   engine::Transform* root = &canvas->transform();
   auto* arrival = canvas->gameObject().AddComponent<CheckAddAvailability>();
   engine::Ref<CheckAddAvailability> arrivalRef(arrival);
-  Answer(&canvas->gameObject(), "ONAbSetupDone", [arrivalRef] { if (arrivalRef) arrivalRef->OpenQnPush(); });
+  Answer(&canvas->gameObject(), "ONAbSetupDone", [arrivalRef] {
+    if (arrivalRef) arrivalRef->OpenQnPush();
+  });
 
   auto* pre = engine::GameObject::Create("PreStartCanvas", root);
   engine::RectTransform::Of(*pre).Stretch();
@@ -194,20 +203,22 @@ PreStartCanvasHandler* BuildMenu() {
   });
 
   const int levelNumber = Int("PlayerLevel")->MyValue() + 1;
-  ui::MakeLabel("LevelLabel", &pre->transform(), "LEVEL " + std::to_string(levelNumber), 84, ui::Palette::Ink(),
-                {0.5f, 0.86f}, {900, 140});
-  engine::Image* badge = ui::MakeImage("TapToStart", &pre->transform(), {0.5f, 0.3f}, {760, 170},
-                                       ui::Palette::Primary(), 85);
+  ui::MakeLabel("LevelLabel", &pre->transform(), "LEVEL " + std::to_string(levelNumber), 84,
+                ui::Palette::Ink(), {0.5f, 0.86f}, {900, 140});
+  engine::Image* badge =
+      ui::MakeImage("TapToStart", &pre->transform(), {0.5f, 0.3f}, {760, 170}, ui::Palette::Primary(), 85);
   badge->SetRaycastTarget(false);
   ui::MakeLabel("Text", &badge->transform(), "TAP TO START", 72, engine::Color::white());
 
   auto* menu = pre->AddComponent<MenuButton>();
   menu->playerLevel = Int("PlayerLevel");
   const engine::Color side{0.3f, 0.62f, 0.95f, 1};
-  menu->btnSign = &ui::MakeButton("btnSign", &pre->transform(), "签到", {0, 0.66f}, {190, 110}, side, {125, 0})
-                       ->gameObject();
-  menu->btnTask = &ui::MakeButton("btnTask", &pre->transform(), "任务", {0, 0.59f}, {190, 110}, side, {125, 0})
-                       ->gameObject();
+  menu->btnSign =
+      &ui::MakeButton("btnSign", &pre->transform(), "签到", {0, 0.66f}, {190, 110}, side, {125, 0})
+           ->gameObject();
+  menu->btnTask =
+      &ui::MakeButton("btnTask", &pre->transform(), "任务", {0, 0.59f}, {190, 110}, side, {125, 0})
+           ->gameObject();
   menu->btnChallenge =
       &ui::MakeButton("btnChallenge", &pre->transform(), "挑战", {0, 0.52f}, {190, 110}, side, {125, 0})
            ->gameObject();
@@ -217,9 +228,12 @@ PreStartCanvasHandler* BuildMenu() {
 
 void BuildEndPanel() {
   engine::Canvas* canvas = ui::MakeCanvas("ResultCanvas", 20);
-  engine::Image* panel = ui::MakeImage("EndPanel", &canvas->transform(), {0.5f, 0.5f}, {}, ui::Palette::Shade());
-  engine::Image* box = ui::MakeImage("EndBox", &panel->transform(), {0.5f, 0.5f}, {860, 620}, ui::Palette::Panel(), 48);
-  ui::MakeLabel("EndTitle", &box->transform(), "LEVEL OVER", 80, ui::Palette::Ink(), {0.5f, 0.7f}, {760, 140});
+  engine::Image* panel =
+      ui::MakeImage("EndPanel", &canvas->transform(), {0.5f, 0.5f}, {}, ui::Palette::Shade());
+  engine::Image* box =
+      ui::MakeImage("EndBox", &panel->transform(), {0.5f, 0.5f}, {860, 620}, ui::Palette::Panel(), 48);
+  ui::MakeLabel("EndTitle", &box->transform(), "LEVEL OVER", 80, ui::Palette::Ink(), {0.5f, 0.7f},
+                {760, 140});
   engine::Button* button = ui::MakeButton("RestartButton", &box->transform(), "CONTINUE", {0.5f, 0.28f},
                                           {520, 150}, ui::Palette::Primary());
   auto* restart = button->gameObject().AddComponent<RestartButton>();
@@ -227,11 +241,15 @@ void BuildEndPanel() {
   restart->m_GameEvent = Event("OnTriggerSave");
   restart->m_UseFSOnRestart = Bool("UseFSOnRestart");
   engine::Ref<RestartButton> ref(restart);
-  button->onClick.AddPersistent([ref] { if (ref) ref->OnButtonClicked(); });
+  button->onClick.AddPersistent([ref] {
+    if (ref) ref->OnButtonClicked();
+  });
   panel->gameObject().SetActive(false);
   // The result screens take this over; until then the run's end shows this panel.
   engine::Ref<engine::GameObject> panelRef(&panel->gameObject());
-  auto show = [panelRef] { if (panelRef) panelRef->SetActive(true); };
+  auto show = [panelRef] {
+    if (panelRef) panelRef->SetActive(true);
+  };
   Answer(&canvas->gameObject(), "OnGameFailed", show);
   Answer(&canvas->gameObject(), "OnGameSuccess", show);
 }
@@ -249,6 +267,7 @@ void BuildGameScene() {
   init->OnGameInitialized = Event("OnGameInitialized");
   init->GI_initializablesList.emplace_back(ab, &ab->gameObject(), "ABTestingManager");
   init->GI_initializablesList.emplace_back(pre, &pre->gameObject(), "PreStartCanvasHandler");
+  content::BuildCourseLevel();
 }
 
 }  // namespace content::scenes

@@ -21,7 +21,8 @@ void BuildLoadingScene() {
   if (!engine::FindObjectOfType<RemoteConfigLoader>()) {
     auto* loader = engine::GameObject::Create("RemoteConfigLoader")->AddComponent<RemoteConfigLoader>();
     loader->_scriptableRemoteConfigSettings =
-        engine::AssetDatabase::Instance().Get<ScriptableRemoteConfigSettings>("ScriptableRemoteConfigSettings");
+        engine::AssetDatabase::Instance().Get<ScriptableRemoteConfigSettings>(
+            "ScriptableRemoteConfigSettings");
   }
   BuildAdManager();
 
@@ -45,8 +46,8 @@ void BuildLoadingScene() {
   screen->m_LoadingCurve.keys = {{0, 0}, {0.6f, 0.75f}, {1, 1}};
   screen->loadingBar = ui::MakeBar("loadingBar", &loaderGo->transform(), {0.5f, 0.25f}, {760, 56});
   screen->icon = &icon->gameObject();
-  ui::MakeLabel("loadingText", &loaderGo->transform(), "正在加载中......", 48, ui::Palette::Ink(), {0.5f, 0.2f},
-                {900, 90});
+  ui::MakeLabel("loadingText", &loaderGo->transform(), "正在加载中......", 48, ui::Palette::Ink(),
+                {0.5f, 0.2f}, {900, 90});
 }
 
 }  // namespace content::scenes

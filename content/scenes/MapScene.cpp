@@ -22,13 +22,15 @@ void BuildMapScene() {
   for (int i = 0; i < 5; ++i) {
     const bool next = i == 4;
     ui::MakeImage("Stop" + std::to_string(i), root, {0.25f + 0.125f * i, 0.5f + (i % 2 ? 0.05f : -0.05f)},
-                  {next ? 150.f : 110.f, next ? 150.f : 110.f}, next ? ui::Palette::Primary() : engine::Color::white(),
-                  next ? 75.f : 55.f);
+                  {next ? 150.f : 110.f, next ? 150.f : 110.f},
+                  next ? ui::Palette::Primary() : engine::Color::white(), next ? 75.f : 55.f);
   }
-  engine::Button* button = ui::MakeButton("continueButton", root, "CONTINUE", {0.5f, 0.22f}, {560, 160},
-                                          ui::Palette::Primary());
+  engine::Button* button =
+      ui::MakeButton("continueButton", root, "CONTINUE", {0.5f, 0.22f}, {560, 160}, ui::Palette::Primary());
   auto* restart = db.Get<DataSystem::RestartScriptableObject>("RestartScriptableObject");
-  button->onClick.AddPersistent([restart] { if (restart) restart->LoadPlayScene(); });
+  button->onClick.AddPersistent([restart] {
+    if (restart) restart->LoadPlayScene();
+  });
 }
 
 }  // namespace content::scenes

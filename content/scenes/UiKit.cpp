@@ -35,7 +35,8 @@ engine::RectTransform* MakeRect(const std::string& name, engine::Transform* pare
 }
 
 engine::Image* MakeImage(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
-                         engine::Vector2 size, engine::Color color, float cornerRadius, engine::Vector2 offset) {
+                         engine::Vector2 size, engine::Color color, float cornerRadius,
+                         engine::Vector2 offset) {
   engine::RectTransform* rt = MakeRect(name, parent, anchor, size, offset);
   auto* image = rt->gameObject().AddComponent<engine::Image>();
   image->SetColor(color);
@@ -44,8 +45,8 @@ engine::Image* MakeImage(const std::string& name, engine::Transform* parent, eng
 }
 
 engine::PackageText* MakeLabel(const std::string& name, engine::Transform* parent, const std::string& text,
-                               float fontSize, engine::Color color, engine::Vector2 anchor, engine::Vector2 size,
-                               engine::Vector2 offset) {
+                               float fontSize, engine::Color color, engine::Vector2 anchor,
+                               engine::Vector2 size, engine::Vector2 offset) {
   engine::RectTransform* rt = MakeRect(name, parent, anchor, size, offset);
   auto* label = rt->gameObject().AddComponent<engine::PackageText>();
   label->SetText(text);
@@ -69,7 +70,8 @@ engine::Button* MakeButton(const std::string& name, engine::Transform* parent, c
 engine::Slider* MakeBar(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
                         engine::Vector2 size) {
   engine::Image* back = MakeImage(name, parent, anchor, size, {1, 1, 1, 0.6f}, size.y * 0.5f);
-  engine::Image* fill = MakeImage("Fill", &back->transform(), {0.5f, 0.5f}, {}, Palette::Primary(), size.y * 0.5f);
+  engine::Image* fill =
+      MakeImage("Fill", &back->transform(), {0.5f, 0.5f}, {}, Palette::Primary(), size.y * 0.5f);
   fill->SetRaycastTarget(false);
   auto* slider = back->gameObject().AddComponent<engine::Slider>();
   slider->SetInteractable(false);

@@ -44,12 +44,20 @@ void AddsManager::OnGameSuccess() {
 
 void AddsManager::ShowInterstitial() {
   engine::Ref<AddsManager> self(this);
-  PublisherAds::ShowInterstitial([self] { if (self) self->InterstitialComplete(); }, true);
+  PublisherAds::ShowInterstitial(
+      [self] {
+        if (self) self->InterstitialComplete();
+      },
+      true);
 }
 
 void AddsManager::ShowInterstitialOnRestart() {
   engine::Ref<AddsManager> self(this);
-  PublisherAds::ShowInterstitial([self] { if (self) self->InterstitialComplete(); }, false);
+  PublisherAds::ShowInterstitial(
+      [self] {
+        if (self) self->InterstitialComplete();
+      },
+      false);
 }
 
 void AddsManager::InterstitialComplete() {
@@ -60,11 +68,17 @@ void AddsManager::ShowRWGetExtraThrow() { Raise(OnGetExtraThrowPlayed); }
 void AddsManager::ShowRWGetExtraMoney() { Raise(OnGetExtraMoneyPlayed); }
 
 void AddsManager::GetExtraThrowVideoCompleted(bool value) {
-  if (value) Raise(OnGetExtraThrowPlayed); else ReloadPlayScene();
+  if (value)
+    Raise(OnGetExtraThrowPlayed);
+  else
+    ReloadPlayScene();
 }
 
 void AddsManager::GetDoubleMoney(bool value) {
-  if (value) Raise(OnDoubleMoneyPlayed); else ReloadPlayScene();
+  if (value)
+    Raise(OnDoubleMoneyPlayed);
+  else
+    ReloadPlayScene();
 }
 
 void AddsManager::FillUpKnifeUnlock(bool value) {
@@ -72,15 +86,20 @@ void AddsManager::FillUpKnifeUnlock(bool value) {
     ReloadPlayScene();
     return;
   }
-  if (DataSystem::GlobalEventHolder* holder = DataSystem::GlobalEventHolder::_aInstance()) Raise(holder->OnFillUpKnifePlayed);
+  if (DataSystem::GlobalEventHolder* holder = DataSystem::GlobalEventHolder::_aInstance())
+    Raise(holder->OnFillUpKnifePlayed);
 }
 
 void AddsManager::ShowRewardedAd(const std::string& addName) {
   void (AddsManager::*fn)(bool) = nullptr;
-  if (addName == "extraife") fn = &AddsManager::OnAddShown;
-  else if (addName == "ExtraThrow") fn = &AddsManager::GetExtraThrowVideoCompleted;
-  else if (addName == "DoubleMoney") fn = &AddsManager::GetDoubleMoney;
-  else if (addName == "fillup") fn = &AddsManager::FillUpKnifeUnlock;
+  if (addName == "extraife")
+    fn = &AddsManager::OnAddShown;
+  else if (addName == "ExtraThrow")
+    fn = &AddsManager::GetExtraThrowVideoCompleted;
+  else if (addName == "DoubleMoney")
+    fn = &AddsManager::GetDoubleMoney;
+  else if (addName == "fillup")
+    fn = &AddsManager::FillUpKnifeUnlock;
   if (!fn) return;
   PublisherAds::ShowRewarded(Completion(fn), addName);
 }
@@ -103,12 +122,16 @@ void AddsManager::OnAddShown(bool value) {
   // Not watched: the reward follows all the same, a moment later.
   const std::string place = rewardedVideoPlayed;
   engine::Ref<AddsManager> self(this);
-  Invoke("OnAddShownLater", 0.2f, [self, place] { if (self) self->OnRewardedVideoShown(place); });
+  Invoke("OnAddShownLater", 0.2f, [self, place] {
+    if (self) self->OnRewardedVideoShown(place);
+  });
 }
 
 void AddsManager::OnRewardedVideoShown(const std::string& namePlace) {
-  if (namePlace == "extralife") Raise(OnRestartRequested);
-  else if (namePlace == "DoubleMoney") Raise(OnDoubleMoneyPlayed);
+  if (namePlace == "extralife")
+    Raise(OnRestartRequested);
+  else if (namePlace == "DoubleMoney")
+    Raise(OnDoubleMoneyPlayed);
 }
 
 void AddsManager::GetDoubleReward() {
@@ -116,7 +139,9 @@ void AddsManager::GetDoubleReward() {
   if (!ads) return;
   // The reward owns its event, so it is raised even if this manager's scene has gone.
   DataSystem::GameEvent* doubled = OnDoubleMoneyPlayed;
-  ads->OpenAd("level_win_mfzs", [doubled] { if (doubled) doubled->RaiseEmpty(); });
+  ads->OpenAd("level_win_mfzs", [doubled] {
+    if (doubled) doubled->RaiseEmpty();
+  });
 }
 
 }  // namespace QuilloManagers

@@ -11,5 +11,6 @@ void CheckAddAvailability::OpenQnPush() {
   }
   GlobalDate::gameState = GlobalDate::GameState::MENU;
   if (GlobalDate::channel == "opposd" && checkShowHongbao) checkShowHongbao();
-  if (DataSystem::GlobalEventHolder* holder = DataSystem::GlobalEventHolder::_aInstance()) holder->PopOfflineReward();
+  if (DataSystem::GlobalEventHolder* holder = DataSystem::GlobalEventHolder::_aInstance())
+    holder->PopOfflineReward();
 }

@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/ads/ChannelAds.h"
 #include "game/ads/AdTip.h"
+#include "game/ads/ChannelAds.h"
 #include "game/data/IntValue.h"
 #include "game/flow/GlobalDate.h"
 
@@ -71,7 +71,8 @@ void NativeAdManger::OpenAd(const std::string& _adpos, std::function<void()> act
                    }));
 }
 
-void NativeAdManger::OpenPlaqueAd(const std::string& adpos, std::function<void()> action, bool isStageControl) {
+void NativeAdManger::OpenPlaqueAd(const std::string& adpos, std::function<void()> action,
+                                  bool isStageControl) {
   if (GlobalDate::isCommon) {
     RunIf(action);
     return;

@@ -31,9 +31,9 @@ void NativeAdManger::StartGameInfoTj(int /*_level*/) {
 
 void NativeAdManger::GameInfoTj(int /*_level*/, int _again, int _result) {
   const int n = ReportedLevel();
-  ChannelAds::Event("self_InGame", {{"level", std::to_string(n)},
-                                    {"again", std::to_string(_again)},
-                                    {"result", std::to_string(_result)}});
+  ChannelAds::Event(
+      "self_InGame",
+      {{"level", std::to_string(n)}, {"again", std::to_string(_again)}, {"result", std::to_string(_result)}});
   engine::Debug::Log(Blue("GameInfoTj 统计：") + "\n " + Blue("level:") + std::to_string(n) + "\n " +
                      Blue("again:") + std::to_string(_again) + "\n " + Blue("result:") +
                      std::to_string(_result));

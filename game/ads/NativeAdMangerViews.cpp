@@ -147,7 +147,8 @@ engine::Vector2 NativeAdManger::NativeAdPos() {
 std::array<int, 4> NativeAdManger::GetNativeAdPosAndSize() {
   const engine::Vector2 size = NativeAdSize();
   const engine::Vector2 pos = NativeAdPos();
-  return {static_cast<int>(size.x), static_cast<int>(size.y), static_cast<int>(pos.x), static_cast<int>(pos.y)};
+  return {static_cast<int>(size.x), static_cast<int>(size.y), static_cast<int>(pos.x),
+          static_cast<int>(pos.y)};
 }
 
 void NativeAdManger::SetScreenSize(int width, int height) {

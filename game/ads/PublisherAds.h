@@ -2,9 +2,8 @@
 // The game's side of the publisher SDK: its initialisation notice and remote settings, and
 // the banner, cross-promotion, interstitial and rewarded video that AddsManager drives.
 #include <functional>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/Delegate.h"
 

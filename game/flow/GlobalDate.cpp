@@ -51,12 +51,18 @@ void GlobalDate::ListToString() {
 
 const char* GlobalDate::GameStateName(GameState s) {
   switch (s) {
-    case GameState::NONE: return "NONE";
-    case GameState::MENU: return "MENU";
-    case GameState::PLAY: return "PLAY";
-    case GameState::SHOP: return "SHOP";
-    case GameState::SUCCESS: return "SUCCESS";
-    case GameState::FAIL: return "FAIL";
+    case GameState::NONE:
+      return "NONE";
+    case GameState::MENU:
+      return "MENU";
+    case GameState::PLAY:
+      return "PLAY";
+    case GameState::SHOP:
+      return "SHOP";
+    case GameState::SUCCESS:
+      return "SUCCESS";
+    case GameState::FAIL:
+      return "FAIL";
   }
   return "NONE";
 }

@@ -4,10 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Slider.h"
 #include "game/ads/ChannelAds.h"
 #include "game/ads/NativeAdManger.h"
 #include "game/flow/GlobalDate.h"
-#include "engine/ui/Slider.h"
 #include "game/flow/RemoteConfigLoader.h"
 
 void MainSceneLoader::Start() {

@@ -36,7 +36,8 @@ void RemoteConfigLoader::OnSdkInitialized() {
 
 void RemoteConfigLoader::InitializeABTest() {
   if (useDebug && engine::Debug::isDebugBuild()) {
-    if (_scriptableRemoteConfigSettings) RemoteSettings = _scriptableRemoteConfigSettings->RemoteConfigSettings;
+    if (_scriptableRemoteConfigSettings)
+      RemoteSettings = _scriptableRemoteConfigSettings->RemoteConfigSettings;
   } else {
     RemoteSettings = Tarvex::RemoteConfigSettings::FromJson(PublisherAds::RemoteSettings());
   }

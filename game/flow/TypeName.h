@@ -1,7 +1,8 @@
 #pragma once
 // The unqualified class name of T, as logs and created objects show it.
-#include <cstdlib>
 #include <cxxabi.h>
+
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <typeinfo>

@@ -85,7 +85,8 @@ TEST_F(AdsFixture, InterstitialPausedForTenSecondsAfterRewarded) {
   Frames();
   rt.Run(9);
   bool followed = false;
-  ads->OpenPlaqueAd("level_win", [&] { followed = true; }, true);
+  ads->OpenPlaqueAd(
+      "level_win", [&] { followed = true; }, true);
   EXPECT_TRUE(followed);
   EXPECT_EQ(Count("open", "level_win"), 0);
   rt.Run(2);
@@ -104,11 +105,13 @@ TEST_F(AdsFixture, FailedVideoStartsNoPause) {
 TEST_F(AdsFixture, StageControl) {
   sim().SetStageAllowed("level_fail", false);
   bool followed = false;
-  ads->OpenPlaqueAd("level_fail", [&] { followed = true; }, true);
+  ads->OpenPlaqueAd(
+      "level_fail", [&] { followed = true; }, true);
   EXPECT_TRUE(followed);
   EXPECT_EQ(Count("open", "level_fail"), 0);
   followed = false;
-  ads->OpenPlaqueAd("level_fail", [&] { followed = true; }, false);
+  ads->OpenPlaqueAd(
+      "level_fail", [&] { followed = true; }, false);
   EXPECT_EQ(Count("open", "level_fail"), 1);
   EXPECT_FALSE(followed);  // runs when the interstitial closes
   Frames();

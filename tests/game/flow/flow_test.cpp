@@ -133,8 +133,14 @@ TEST(TapTOStartLogic, OffersAndGuard) {
     std::string opened = "run";
     std::function<void()> close;
     int runs = 0;
-    tap->_unlockWeaponOnAd = [&](std::function<void()> cb) { opened = "unlock"; close = cb; };
-    tap->_bigWeapon = [&](std::function<void()> cb) { opened = "big"; close = cb; };
+    tap->_unlockWeaponOnAd = [&](std::function<void()> cb) {
+      opened = "unlock";
+      close = cb;
+    };
+    tap->_bigWeapon = [&](std::function<void()> cb) {
+      opened = "big";
+      close = cb;
+    };
     tap->OnPointerDownEvent.AddListener([&] { ++runs; });
     tap->OnPointerDown();
     tap->OnPointerDown();  // a second tap while waiting is ignored
@@ -164,7 +170,8 @@ TEST(RemoteConfigLoader, EmergencyDelay) {
     float seconds;
     int notified;
     bool remoteApplied;
-  } cases[] = {{-1, 4.9f, 0, false}, {-1, 5.1f, 1, false}, {-1, 12, 1, false}, {2, 2.5f, 1, true}, {2, 12, 1, true}};
+  } cases[] = {
+      {-1, 4.9f, 0, false}, {-1, 5.1f, 1, false}, {-1, 12, 1, false}, {2, 2.5f, 1, true}, {2, 12, 1, true}};
   for (const auto& c : cases) {
     int notified = 0;
     RunLoader(c.initDelay, c.seconds, notified);

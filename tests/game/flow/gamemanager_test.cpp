@@ -1,3 +1,5 @@
+#include "game/flow/GameManager.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -5,7 +7,6 @@
 #include "engine/core/Time.h"
 #include "game/data/BoolValue.h"
 #include "game/data/IntValue.h"
-#include "game/flow/GameManager.h"
 #include "game/flow/GlobalDate.h"
 #include "game/flow/SingletonMono.h"
 
@@ -19,7 +20,7 @@ TEST(GameManager, PlayerLevelControll) {
       {true, true, false, 5, 5},   // a bonus level was just played: level stays, remembered
       {true, false, false, 6, 0},  // a normal level: one up
       {false, true, false, 6, 0},
-      {true, true, true, 5, 0},    // challenge runs leave both alone
+      {true, true, true, 5, 0},  // challenge runs leave both alone
   };
   for (const auto& c : cases) {
     engine::Runtime rt;

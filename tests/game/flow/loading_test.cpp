@@ -5,8 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Time.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/sdk/SdkSimulator.h"
 #include "game/flow/GlobalDate.h"
 #include "game/flow/LoadingPanel.h"
