@@ -13,15 +13,50 @@
 #include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Haptics.h"
+#include "engine/platform/HttpGet.h"
 #include "engine/platform/Requests.h"
 #include "engine/platform/WallClock.h"
 #include "engine/render/Renderer.h"
+#include "engine/sdk/OverlayAdPresenter.h"
 #include "engine/sdk/SdkSimulator.h"
 #include "engine/ui/EventSystem.h"
 
 namespace app {
 
 namespace {
+
+// A frame system that joins the host's Runtime for as long as the host keeps it.
+template <class S>
+class Joined : public S {
+ public:
+  explicit Joined(engine::Runtime& rt) : rt_(rt) { rt_.AddSystem(this); }
+  ~Joined() override { rt_.RemoveSystem(this); }
+  Joined(const Joined&) = delete;
+  Joined& operator=(const Joined&) = delete;
+
+ private:
+  engine::Runtime& rt_;
+};
+
+// The window shows unforced ads as an overlay the player watches or closes; headless, the
+// configured results apply.
+class PresenterService {
+ public:
+  explicit PresenterService(engine::Runtime& rt) : rt_(rt) {
+    rt_.AddSystem(&presenter_);
+    engine::sdk::Sdk::Simulator().SetPresenter(&presenter_);
+  }
+  ~PresenterService() {
+    engine::sdk::Sdk::Simulator().SetPresenter(nullptr);
+    rt_.RemoveSystem(&presenter_);
+  }
+  PresenterService(const PresenterService&) = delete;
+  PresenterService& operator=(const PresenterService&) = delete;
+
+ private:
+  engine::Runtime& rt_;
+  engine::sdk::OverlayAdPresenter presenter_;
+};
 
 // An SDK file named on the command line must be readable; what it holds is the
 // simulator's to judge (a malformed text logs one line and keeps the defaults).
@@ -54,15 +89,12 @@ void BindPlatform(GameHost& host) {
   p.advanceClock = [](double s) { engine::WallClock::Advance(s); };
   p.drainHaptics = [] { return engine::Haptics::Drain(); };
   p.exitRequested = [] { return engine::Requests::QuitRequested(); };
-  // The platform's requests (exit dialog, more-games page, web pages) answer the channel
-  // SDK's pay and core calls, so they join its journal.
+  // The simulator journals the pay and core calls (exit dialog, more games, web pages) that
+  // the platform's requests then carry out, so its journal alone is the SDK's record.
   p.drainSdkJournal = [] {
     nlohmann::json out = nlohmann::json::array();
     for (nlohmann::json& entry : engine::sdk::Sdk::Journal().Drain()) out.push_back(std::move(entry));
-    for (const std::string& entry : engine::Requests::DrainJournal()) {
-      nlohmann::json j = nlohmann::json::parse(entry, nullptr, false);
-      out.push_back(j.is_discarded() ? nlohmann::json(entry) : j);
-    }
+    engine::Requests::DrainJournal();
     return out;
   };
 }
@@ -80,6 +112,7 @@ bool BindSdk(GameHost& host, std::string& error) {
   }
   if (o.channel) sim.SetChannel(*o.channel);
   host.AddService(std::make_shared<engine::sdk::SdkSystem>(host.runtime()));
+  if (!o.headless) host.AddService(std::make_shared<PresenterService>(host.runtime()));
   host.probe().sdk = [](const std::string& what, const std::string& name, const std::string& value) {
     return engine::sdk::Sdk::Simulator().ApplyCommand(what, name, value);
   };
@@ -108,6 +141,8 @@ bool BindEngineServices(GameHost& host, std::string& error) {
   BindPlatform(host);
   if (!BindSdk(host, error)) return false;
   BindInput(host);
+  // HTTP answers (the connectivity check) are delivered on the main thread each frame.
+  host.AddService(std::make_shared<Joined<engine::HttpPollSystem>>(host.runtime()));
 
   // Headless draws into the null backend, which keeps each frame's draw list; the window
   // front end brings its own renderer.
