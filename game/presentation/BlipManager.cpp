@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
