@@ -1,0 +1,51 @@
+#pragma once
+// The level kit as builders: every piece is a scene object made of procedural meshes in
+// the colours of its family (targets warm, safe wood light, deadly ground dark red, stone
+// grey-blue, keys gold, slabs a cool-to-hot rainbow). Positions are world space with the
+// course running along +z; a plank's top is at its `top` height.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Vector.h"
+
+namespace engine {
+class GameObject;
+class Material;
+class Transform;
+}  // namespace engine
+class TagsHolder;
+
+namespace content::course {
+
+struct Palette {
+  static engine::Color Wood() { return {0.87f, 0.72f, 0.5f, 1}; }
+  static engine::Color CheckpointWood() { return {0.93f, 0.8f, 0.58f, 1}; }
+  static engine::Color Death() { return {0.45f, 0.05f, 0.06f, 1}; }
+  static engine::Color Stone() { return {0.47f, 0.55f, 0.66f, 1}; }
+  static engine::Color Gold() { return {1.0f, 0.8f, 0.18f, 1}; }
+  static engine::Color Belt() { return {0.36f, 0.38f, 0.42f, 1}; }
+  // Warm target colours, cycled along the course, and the lighter inside of each.
+  static engine::Color Target(int i);
+  static engine::Color TargetInside(int i);
+  // Slab i of n: cool (low) to hot (high).
+  static engine::Color Slab(int i, int n);
+};
+
+// A plank from z0 to z1 whose top is at `top`; tagged "SafeSpot".
+engine::GameObject* MakePlank(const char* name, float z0, float z1, float top = 0, float width = 2.4f,
+                              engine::Color color = Palette::Wood());
+// A cuttable target standing on `base` (its bottom), shaped as a round fruit-like drum.
+engine::GameObject* MakeTarget(const char* name, engine::Vector3 base, int colorIndex,
+                               engine::Transform* parent = nullptr);
+// A stack of `count` box targets under one parent tagged "VerticalityChunk".
+engine::GameObject* MakeStack(const char* name, engine::Vector3 base, int count, TagsHolder* tags);
+// Deadly ground from z0 to z1, its top at `top`; tagged "Ground_Death", glowing.
+engine::GameObject* MakeDeathGround(const char* name, float z0, float z1, float top, float width = 2.4f);
+// A solid stone block standing on `base`.
+engine::GameObject* MakeStone(const char* name, engine::Vector3 base, engine::Vector3 size);
+
+// The shared tag list: "VerticalityChunk", "MiniVerticality", "NoCutSeparate".
+TagsHolder* CourseTags();
+
+}  // namespace content::course

@@ -1,0 +1,22 @@
+#pragma once
+// The player's knife: root "Knife" tagged "Player" with its body, the blade's trigger, the
+// rotor, the weapon holder and the play components, wired to the value assets and events
+// by name. The knife starts stuck upright in the plank below `position` (blade down).
+#include "content/course/KnifeTuning.h"
+#include "engine/core/Vector.h"
+
+namespace engine {
+class GameObject;
+struct Prefab;
+}  // namespace engine
+
+namespace content {
+
+engine::GameObject* BuildKnife(engine::Vector3 position, const course::KnifeTuning& tuning = {});
+
+namespace course {
+// The default knife model (the render kit's knife mesh with blade, guard and handle).
+const engine::Prefab& DefaultKnifeModel();
+}  // namespace course
+
+}  // namespace content
