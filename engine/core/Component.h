@@ -99,3 +99,7 @@ class Component : public Object {
 };
 
 }  // namespace engine
+
+// The GetComponent* templates above are defined with GameObject; including it here means
+// any user of Component can call them.
+#include "engine/core/GameObject.h"
