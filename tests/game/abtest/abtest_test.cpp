@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/GameObject.h"
 #include "engine/platform/HttpGet.h"
 #include "game/abtest/ABTest.h"
@@ -127,7 +130,9 @@ TEST_F(ManagerTest, ConnectivityReportsFailureForAnUnusableAddress) {
   m->connectivityUrl = "http://127.0.0.1:1/";
   std::optional<bool> result;
   m->StartCoroutine(m->CheckInternetConnection([&](bool ok) { result = ok; }));
-  for (int i = 0; i < 600 && !result; ++i) {
+  // The request runs on a worker thread in real time; give it up to five real seconds.
+  for (int i = 0; i < 500 && !result; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
     engine::HttpGet::Poll();
     rt.Frame(1 / 60.f);
   }
