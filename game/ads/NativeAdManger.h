@@ -82,8 +82,7 @@ class NativeAdManger : public SingletonMono<NativeAdManger> {
   static engine::Vector2 GetNativeAdSize();
   static engine::Vector2 GetNativeAdPos(float ratio);
   static std::array<int, 4> GetNativeAdPosAndSize();
-  // Screen size the rectangle is computed from; 1080 x 1920 until the host sets it.
-  static void SetScreenSize(int width, int height);
+  // Forgets the cached rectangle (after the screen size changed).
   static void ResetNativeAdCache();
 
   // Channel statistics.
@@ -105,6 +104,4 @@ class NativeAdManger : public SingletonMono<NativeAdManger> {
   static inline engine::Vector2 nativeSize{};
   static inline engine::Vector2 nativePos{};
   static inline bool nativeCached_ = false;
-  static inline int screenWidth_ = 1080;
-  static inline int screenHeight_ = 1920;
 };

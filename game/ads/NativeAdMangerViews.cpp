@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "game/ads/ChannelAds.h"
 #include "game/ads/NativeAdManger.h"
 #include "game/ads/ScreenRects.h"
@@ -121,12 +122,12 @@ engine::Vector2 NativeAdManger::NativeSizeFor(int width) {
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-engine::Vector2 NativeAdManger::GetNativeAdSize() { return NativeSizeFor(screenWidth_); }
+engine::Vector2 NativeAdManger::GetNativeAdSize() { return NativeSizeFor(engine::Screen::width()); }
 
 engine::Vector2 NativeAdManger::GetNativeAdPos(float ratio) {
   const engine::Vector2 size = GetNativeAdSize();
-  const int x = static_cast<int>((screenWidth_ - size.x) * 0.5f);
-  const int y = static_cast<int>(screenHeight_ - (screenHeight_ / 10) * ratio - size.y);
+  const int x = static_cast<int>((engine::Screen::width() - size.x) * 0.5f);
+  const int y = static_cast<int>(engine::Screen::height() - (engine::Screen::height() / 10) * ratio - size.y);
   return {static_cast<float>(x), static_cast<float>(y)};
 }
 
@@ -149,12 +150,6 @@ std::array<int, 4> NativeAdManger::GetNativeAdPosAndSize() {
   const engine::Vector2 pos = NativeAdPos();
   return {static_cast<int>(size.x), static_cast<int>(size.y), static_cast<int>(pos.x),
           static_cast<int>(pos.y)};
-}
-
-void NativeAdManger::SetScreenSize(int width, int height) {
-  screenWidth_ = width;
-  screenHeight_ = height;
-  nativeCached_ = false;
 }
 
 void NativeAdManger::ResetNativeAdCache() { nativeCached_ = false; }

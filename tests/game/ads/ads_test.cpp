@@ -6,6 +6,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/render/Screen.h"
 #include "engine/sdk/SdkSimulator.h"
 #include "game/ads/NativeAdManger.h"
 #include "game/ads/SmallAdWidgets.h"
@@ -214,7 +215,8 @@ TEST_F(AdsFixture, BannerAndNativeAdByChannel) {
 }
 
 TEST_F(AdsFixture, NativeRectangleOn1080x1920) {
-  NativeAdManger::SetScreenSize(1080, 1920);
+  engine::Screen::SetSize(1080, 1920);
+  NativeAdManger::ResetNativeAdCache();
   EXPECT_EQ(NativeAdManger::GetNativeAdPosAndSize(), (std::array<int, 4>{972, 544, 54, 1049}));
 }
 
