@@ -8,6 +8,8 @@
 #include "app/GameHost.h"
 
 #ifdef KC_WINDOW
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/sdl/SdlAudioOutput.h"
 #include "engine/platform/sdl/Window.h"
 #include "engine/render/Renderer.h"
 #endif
@@ -45,6 +47,10 @@ int RunWindow(GameHost& host) {
     std::fprintf(stderr, "knifecourse: %s\n", error.c_str());
     return 2;
   }
+  // Sound goes to the default device while the window runs; without one the game is silent.
+  auto audio = std::make_shared<engine::AudioSystem::Lease>();
+  (*audio)->SetOutput(engine::SdlAudioOutput::Open());
+  host.AddService(audio);
   // The renderer draws through the window's GL context, so it goes before the window.
   auto renderer = std::make_unique<engine::Renderer>(window->CreateBackend());
   const Options& o = host.options();
