@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Shapes.h"
 #include "engine/render/Material.h"
@@ -70,6 +71,8 @@ const engine::Prefab& DefaultKnifeModel() {
 
 GameObject* BuildKnife(Vector3 position, const course::KnifeTuning& tuning) {
   course::SetUpLayers();
+  // The knife's hop is tuned against this gravity; the whole course falls by it.
+  engine::Physics::SetGravity({0, tuning.gravity, 0});
   engine::Runtime::BuildScope scope;
 
   GameObject* root = GameObject::Create("Knife");
