@@ -76,7 +76,7 @@ void InputField::OnPointerClick(const PointerEventData&) {
 
 void InputField::Refresh() {
   if (TextBase* t = textComponent_.get()) t->SetText(text_);
-  if (Graphic* p = placeholder_.get()) p->gameObject().SetActive(text_.empty());
+  if (Graphic* p = hint_.get()) p->gameObject().SetActive(text_.empty());
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // A one-line text entry: a click focuses it; typed text (UTF-8) is appended up to the
-// character limit (0: none) and shown in the text component, the placeholder while empty.
+// character limit (0: none) and shown in the text component, the hint graphic while empty.
 #include <string>
 
 #include "engine/core/ResponseList.h"
@@ -19,7 +19,7 @@ class InputField : public Selectable {
   int characterLimit() const { return limit_; }
   void SetCharacterLimit(int n) { limit_ = n < 0 ? 0 : n; }
   void SetTextComponent(TextBase* t) { textComponent_ = t, Refresh(); }
-  void SetPlaceholder(Graphic* g) { placeholder_ = g, Refresh(); }
+  void SetHint(Graphic* g) { hint_ = g, Refresh(); }
   bool isFocused() const { return focused_; }
 
   void ActivateInputField();
@@ -35,7 +35,7 @@ class InputField : public Selectable {
   int limit_ = 0;
   bool focused_ = false;
   Ref<TextBase> textComponent_;
-  Ref<Graphic> placeholder_;
+  Ref<Graphic> hint_;
 };
 
 }  // namespace engine
