@@ -26,60 +26,43 @@ const char* AnsiFor(std::string_view value) {
   return "\x1b[0m";
 }
 
-std::string ToAnsi(std::string_view text) {
-  std::string out;
-  size_t i = 0;
-  while (i < text.size()) {
-    if (text[i] == '<') {
-      const size_t close = text.find('>', i);
-      if (close != std::string_view::npos) {
-        const std::string_view tag = text.substr(i + 1, close - i - 1);
-        if (tag.rfind("color=", 0) == 0) {
-          out += AnsiFor(tag.substr(6));
-          i = close + 1;
-          continue;
-        }
-        if (tag == "/color" || tag == "/b" || tag == "/i") {
-          out += "\x1b[0m";
-          i = close + 1;
-          continue;
-        }
-        if (tag == "b") {
-          out += "\x1b[1m";
-          i = close + 1;
-          continue;
-        }
-        if (tag == "i" || tag.rfind("size=", 0) == 0 || tag == "/size") {
-          i = close + 1;
-          continue;
-        }
-      }
-    }
-    out += text[i++];
-  }
-  return out + "\x1b[0m";
+bool IsRichTextTag(std::string_view tag) {
+  return tag.rfind("color=", 0) == 0 || tag == "/color" || tag == "b" || tag == "/b" || tag == "i" ||
+         tag == "/i" || tag.rfind("size=", 0) == 0 || tag == "/size";
 }
-}  // namespace
 
-std::string Debug::StripRichText(std::string_view text) {
+// Copies `text`, handing each rich-text tag (without its brackets) to `onTag` instead.
+template <class OnTag>
+std::string RewriteTags(std::string_view text, OnTag onTag) {
   std::string out;
   size_t i = 0;
   while (i < text.size()) {
     if (text[i] == '<') {
       const size_t close = text.find('>', i);
-      if (close != std::string_view::npos) {
-        const std::string_view tag = text.substr(i + 1, close - i - 1);
-        const bool known = tag.rfind("color=", 0) == 0 || tag == "/color" || tag == "b" || tag == "/b" ||
-                           tag == "i" || tag == "/i" || tag.rfind("size=", 0) == 0 || tag == "/size";
-        if (known) {
-          i = close + 1;
-          continue;
-        }
+      if (close != std::string_view::npos && IsRichTextTag(text.substr(i + 1, close - i - 1))) {
+        onTag(text.substr(i + 1, close - i - 1), out);
+        i = close + 1;
+        continue;
       }
     }
     out += text[i++];
   }
   return out;
+}
+
+std::string ToAnsi(std::string_view text) {
+  return RewriteTags(text,
+                     [](std::string_view tag, std::string& out) {
+                       if (tag.rfind("color=", 0) == 0) out += AnsiFor(tag.substr(6));
+                       else if (tag == "b") out += "\x1b[1m";
+                       else if (tag == "/color" || tag == "/b" || tag == "/i") out += "\x1b[0m";
+                     }) +
+         "\x1b[0m";
+}
+}  // namespace
+
+std::string Debug::StripRichText(std::string_view text) {
+  return RewriteTags(text, [](std::string_view, std::string&) {});
 }
 
 void Debug::Log(std::string_view m) { Write(LogLevel::Info, m); }
