@@ -2,10 +2,13 @@
 """Runs the headless game on a scenario file and checks the JSON lines it prints.
 
 A scenario file is a runner script plus directive lines starting with "#!":
-  #! args: --seed 3 --clock 2026-12-23T10:00:00   extra options (the data folder is given)
+  #! args: --seed 3 --clock 2026-12-23T10:00:00   extra options (the data folder is given);
+                                                   @NAME is the file NAME beside the scenario
   #! exit: 1                                       expected exit status (default 0)
   #! lines: 2                                      number of JSON lines printed
   #! expect 0: {"dump": {"frame": 10}}             line 0 contains this JSON (see match)
+  #! has 0: {"dump": {"sdk": [{"call": "x"}]}}     the same, but each expected list element
+                                                   may match any element of the actual list
   #! stderr: usage                                 standard error contains this text
 A line "---" starts another run of the game with the same data folder.
 In an expectation, objects match when every expected key matches, "*" matches any value,
@@ -18,7 +21,7 @@ import sys
 import tempfile
 
 
-def match(expected, actual, path="$"):
+def match(expected, actual, path="$", subset=False):
     if expected == "*":
         return None
     if isinstance(expected, dict):
@@ -27,9 +30,16 @@ def match(expected, actual, path="$"):
         for key, value in expected.items():
             if key not in actual:
                 return f"{path}: missing key {key!r}"
-            problem = match(value, actual[key], f"{path}.{key}")
+            problem = match(value, actual[key], f"{path}.{key}", subset)
             if problem:
                 return problem
+        return None
+    if isinstance(expected, list) and subset:
+        if not isinstance(actual, list):
+            return f"{path}: expected a list, got {json.dumps(actual)}"
+        for i, e in enumerate(expected):
+            if all(match(e, a, f"{path}[?]", subset) for a in actual):
+                return f"{path}: no element matches {json.dumps(e)}"
         return None
     if isinstance(expected, list):
         if not isinstance(actual, list) or len(actual) != len(expected):
@@ -48,7 +58,7 @@ def match(expected, actual, path="$"):
     return None
 
 
-def parse_runs(text):
+def parse_runs(text, here):
     runs = [{"script": [], "args": [], "exit": 0, "lines": None, "expect": [], "stderr": []}]
     for line in text.splitlines():
         if line.strip() == "---":
@@ -62,7 +72,7 @@ def parse_runs(text):
         directive, _, value = line[2:].partition(":")
         directive, value = directive.strip(), value.strip()
         if directive == "args":
-            run["args"] += value.split()
+            run["args"] += [os.path.join(here, a[1:]) if a.startswith("@") else a for a in value.split()]
         elif directive == "exit":
             run["exit"] = int(value)
         elif directive == "lines":
@@ -70,7 +80,9 @@ def parse_runs(text):
         elif directive == "stderr":
             run["stderr"].append(value)
         elif directive.startswith("expect "):
-            run["expect"].append((int(directive.split()[1]), json.loads(value)))
+            run["expect"].append((int(directive.split()[1]), json.loads(value), False))
+        elif directive.startswith("has "):
+            run["expect"].append((int(directive.split()[1]), json.loads(value), True))
         else:
             raise SystemExit(f"unknown directive: {line}")
     return runs
@@ -97,11 +109,11 @@ def run_one(binary, run, data_dir, index):
         problems.append(f"run {index}: exit status {proc.returncode}, expected {run['exit']}")
     if run["lines"] is not None and len(lines) != run["lines"]:
         problems.append(f"run {index}: {len(lines)} JSON lines, expected {run['lines']}")
-    for n, expected in run["expect"]:
+    for n, expected, subset in run["expect"]:
         if n >= len(lines):
             problems.append(f"run {index}: no line {n} (got {len(lines)})")
             continue
-        problem = match(expected, lines[n])
+        problem = match(expected, lines[n], subset=subset)
         if problem:
             problems.append(f"run {index}, line {n}: {problem}")
     for text in run["stderr"]:
@@ -118,7 +130,7 @@ def main():
         raise SystemExit("usage: run_scenario.py KNIFECOURSE SCENARIO")
     binary, scenario = sys.argv[1], sys.argv[2]
     with open(scenario, encoding="utf-8") as f:
-        runs = parse_runs(f.read())
+        runs = parse_runs(f.read(), os.path.dirname(os.path.abspath(scenario)))
     problems = []
     with tempfile.TemporaryDirectory(prefix="kc-scenario-") as data_dir:
         for i, run in enumerate(runs):
