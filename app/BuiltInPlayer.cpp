@@ -1,9 +1,8 @@
 #include "app/Autoplayer.h"
+#include "app/autoplay/CoursePlayer.h"
 
 namespace app {
 
-// The knife-play bot is written with the knife's components; until it joins the build,
-// --autoplay reports that no player exists.
-std::unique_ptr<Autoplayer> CreateBuiltInPlayer() { return nullptr; }
+std::unique_ptr<Autoplayer> CreateBuiltInPlayer() { return autoplay::CreateCoursePlayer(); }
 
 }  // namespace app

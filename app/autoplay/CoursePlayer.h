@@ -1,0 +1,45 @@
+#pragma once
+// The built-in player behind --autoplay N: starts each level from the menu, flies the
+// knife with a KnifePilot, records the result when the level is won or lost, and moves on
+// through the game's own restart. Prints a line per level and the totals.
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "app/Autoplayer.h"
+#include "app/autoplay/KnifePilot.h"
+#include "engine/core/Delegate.h"
+
+namespace app::autoplay {
+
+class CoursePlayer : public Autoplayer {
+ public:
+  void Begin(GameHost& host, int levels, JsonLines& out) override;
+  bool Frame(GameHost& host, JsonLines& out, std::string& error) override;
+
+  // A level that has neither ended nor progressed for this long (game time) is a fail.
+  float levelTimeLimit = 120;
+
+ private:
+  enum class Phase { WaitMenu, WaitPlay, Play, Ended, Done };
+  void Tap(GameHost& host, bool down);
+  void EndLevel(JsonLines& out, bool win);
+  void NextLevel();
+  void PrintTotals(JsonLines& out);
+
+  KnifePilot pilot_{1};
+  Phase phase_ = Phase::WaitMenu;
+  int levels_ = 0, level_ = 0;
+  int wins_ = 0, cuts_ = 0, levelCuts_ = 0;
+  long long coins_ = 0;
+  long long frames_ = 0, levelFrames_ = 0;
+  double simSeconds_ = 0, levelSeconds_ = 0, phaseSeconds_ = 0;
+  bool fingerDown_ = false;
+  bool won_ = false, failed_ = false;
+  engine::Subscription events_;
+  std::chrono::steady_clock::time_point wallStart_;
+};
+
+std::unique_ptr<Autoplayer> CreateCoursePlayer();
+
+}  // namespace app::autoplay
