@@ -74,7 +74,7 @@ TEST(KnifeTuning, HopFromRestIsAboutOnePieceAndLandsBladeFirst) {
   }
 }
 
-TEST(KnifeTuning, RhythmLandsBladeFirstAndQuickDoubleTapsRisk) {
+TEST(KnifeTuning, RhythmLandsBladeFirstAndLateTapsRisk) {
   // Rhythmic: a tap per flip (a hop lasts about a second), or a mid-air tap near the top
   // to stretch a hop. Careless: a tap just before the knife would land.
   struct Rhythm {
