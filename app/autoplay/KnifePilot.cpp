@@ -23,6 +23,7 @@ constexpr float kMinTapGap = 0.18f;
 }  // namespace
 
 void KnifePilot::Reset() {
+  survey_.clear();
   sinceTap_ = 10;
   stuckFor_ = restingFor_ = 0;
   stuckWait_ = rng_.Range(0.2f, 0.45f);
@@ -35,55 +36,62 @@ bool KnifePilot::Tap() {
   return true;
 }
 
-Ground KnifePilot::GroundAt(float z, float fromY) {
+Ground KnifePilot::GroundAt(float z, float fromY, float& top) {
   engine::RaycastHit hit;
+  top = -100;
   if (!engine::Physics::Raycast({0, fromY, z}, Vector3::down(), hit, fromY + 10, kGroundMask,
                                 engine::QueryTriggerInteraction::Ignore))
     return Ground::Nothing;
   const engine::GameObject& go = hit.collider->gameObject();
+  top = hit.point.y;
   if (go.CompareTag("SafeSpot")) return Ground::Safe;
   if (go.CompareTag("SafeSpot_Finish")) return Ground::Finish;
   if (go.CompareTag("Ground_Death")) return Ground::Deadly;
   // Targets give way to the blade; what is under them decides.
-  if (go.CompareTag("KnifeTarget")) return GroundAt(z, hit.point.y - 0.05f);
+  if (go.CompareTag("KnifeTarget")) return GroundAt(z, hit.point.y - 0.05f, top);
   return Ground::Solid;
 }
 
-Forecast KnifePilot::Predict(Vector3 p, Vector3 v, float maxSeconds) {
+void KnifePilot::Survey(float fromZ, float toZ) {
+  survey_.clear();
+  surveyZ0_ = fromZ;
+  for (float z = fromZ; z <= toZ; z += kSurveyStep) {
+    Sample s;
+    s.ground = GroundAt(z, 30, s.top);
+    survey_.push_back(s);
+  }
+}
+
+const KnifePilot::Sample& KnifePilot::At(float z) const {
+  static const Sample kNothing{};
+  const long i = std::lround((z - surveyZ0_) / kSurveyStep);
+  if (i < 0 || i >= static_cast<long>(survey_.size())) return kNothing;
+  return survey_[static_cast<size_t>(i)];
+}
+
+Forecast KnifePilot::Predict(Vector3 p, Vector3 v, float maxSeconds) const {
   const Vector3 g = engine::Physics::gravity();
   Forecast f;
   for (float t = 0; t < maxSeconds; t += kStep) {
-    const Vector3 next = p + v * kStep;
+    p = p + v * kStep;
     v = v + g * kStep;
-    // Something in the way between the two points (stone, a wall): the flight is blocked.
-    engine::RaycastHit hit;
-    const Vector3 d = next - p;
-    const float len = d.magnitude();
-    if (len > 1e-5f && engine::Physics::Raycast(p, d / len, hit, len, kGroundMask,
-                                                engine::QueryTriggerInteraction::Ignore)) {
-      const engine::GameObject& go = hit.collider->gameObject();
-      if (!go.CompareTag("SafeSpot") && !go.CompareTag("SafeSpot_Finish") && !go.CompareTag("KnifeTarget")) {
-        f.blocked = !go.CompareTag("Ground_Death");
-        f.ground = go.CompareTag("Ground_Death") ? Ground::Deadly : Ground::Solid;
-        f.point = hit.point;
-        f.seconds = t;
-        return f;
-      }
+    const Sample& s = At(p.z);
+    // Walls and stones: anything solid that is not a landing surface, met from the side.
+    if (s.ground == Ground::Solid && p.y - kReach * 0.5f < s.top) {
+      f.blocked = true;
+      f.ground = Ground::Solid;
+      f.point = p;
+      f.seconds = t;
+      return f;
     }
-    p = next;
-    if (v.y < 0) {
-      engine::RaycastHit below;
-      if (engine::Physics::Raycast(p, Vector3::down(), below, kReach, kGroundMask,
-                                   engine::QueryTriggerInteraction::Ignore) &&
-          !below.collider->gameObject().CompareTag("KnifeTarget")) {
-        f.ground = GroundAt(p.z, p.y);
-        f.point = below.point;
-        f.seconds = t;
-        return f;
-      }
+    if (v.y < 0 && p.y - kReach <= s.top) {
+      f.ground = s.ground;
+      f.point = {0, s.top, p.z};
+      f.seconds = t;
+      return f;
     }
   }
-  f.ground = GroundAt(p.z, p.y);
+  f.ground = At(p.z).ground;
   f.seconds = maxSeconds;
   return f;
 }
@@ -96,6 +104,7 @@ bool KnifePilot::Decide(engine::GameObject& knife, float dt) {
   const Vector3 p = knife.transform().position();
   const Vector3 v = body->velocity();
   const Vector3 kick{0, mover->jumpForce, mover->jumpForce * 0.5f};
+  if (survey_.empty()) Survey(p.z - 10, p.z + 120);
 
   if (mover->stop || body->isKinematic()) {
     stuckFor_ += dt;

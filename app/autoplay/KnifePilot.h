@@ -5,6 +5,7 @@
 // kick's shape (the mover's jump force) so it can compare "land where I am going" with
 // "land where a tap now would send me".
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/core/Vector.h"
@@ -35,14 +36,25 @@ class KnifePilot {
   bool Decide(engine::GameObject& knife, float dt);
   void Reset();
 
-  // Ballistic flight from `p` with velocity `v` under the world's gravity.
-  static Forecast Predict(engine::Vector3 p, engine::Vector3 v, float maxSeconds = 3.0f);
-  static Ground GroundAt(float z, float fromY);
+  // Surveys the course under the knife's plane once (a level's pieces do not move far).
+  void Survey(float fromZ, float toZ);
+  // Ballistic flight from `p` with velocity `v` under the world's gravity, over the survey.
+  Forecast Predict(engine::Vector3 p, engine::Vector3 v, float maxSeconds = 3.0f) const;
+  static Ground GroundAt(float z, float fromY, float& top);
 
  private:
   bool Tap();
   static bool Good(const Forecast& f) { return !f.blocked && (f.ground == Ground::Safe || f.ground == Ground::Finish); }
 
+  struct Sample {
+    Ground ground = Ground::Nothing;
+    float top = -100;
+  };
+  const Sample& At(float z) const;
+
+  std::vector<Sample> survey_;
+  float surveyZ0_ = 0;
+  static constexpr float kSurveyStep = 0.2f;
   engine::Rng rng_;
   float sinceTap_ = 10;
   float stuckFor_ = 0;
