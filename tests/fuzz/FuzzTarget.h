@@ -29,7 +29,7 @@ void QuietLog();
 }  // namespace fuzz
 
 // A property every input must keep (a round trip, an invariant of the result).
-#define FUZZ_CHECK(cond) \
-  do {                   \
+#define FUZZ_CHECK(cond)                                  \
+  do {                                                    \
     if (!(cond)) ::fuzz::Fail(__FILE__, __LINE__, #cond); \
   } while (0)

@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(DateTime::Parse(text) == *parsed);
   }
 
-  static const DateTime kSamples[] = {DateTime(), DateTime(2026, 12, 23, 10, 5, 9, 123), DateTime::MaxValue()};
+  static const DateTime kSamples[] = {DateTime(), DateTime(2026, 12, 23, 10, 5, 9, 123),
+                                      DateTime::MaxValue()};
   for (const DateTime& d : kSamples) (void)d.ToString(text);
   static const TimeSpan kSpans[] = {TimeSpan(), TimeSpan(1, 2, 3, 4, 5), TimeSpan::MinValue(),
                                     TimeSpan::MaxValue()};

@@ -22,15 +22,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string general = engine::ToString(fromBytes);
     FUZZ_CHECK(std::strtod(general.c_str(), nullptr) == fromBytes);
     const auto asFloat = static_cast<float>(fromBytes);
-    if (std::isfinite(asFloat)) FUZZ_CHECK(std::strtof(engine::ToString(asFloat).c_str(), nullptr) == asFloat);
+    if (std::isfinite(asFloat))
+      FUZZ_CHECK(std::strtof(engine::ToString(asFloat).c_str(), nullptr) == asFloat);
   }
 
-  const double doubles[] = {0.0,    -0.0,     0.5,        -2.675,      2.5,          1234567.891, 1e20,
-                            -1e-7,  0.1,      D::max(),   D::lowest(), D::denorm_min(), D::quiet_NaN(),
-                            D::infinity(), -D::infinity(), fromBytes};
+  const double plain[] = {0.0, -0.0, 0.5, -2.675, 2.5, 1234567.891, 1e20, -1e-7, 0.1, fromBytes};
+  const double extremes[] = {D::max(),       D::lowest(),   D::denorm_min(),
+                             D::quiet_NaN(), D::infinity(), -D::infinity()};
   const float floats[] = {0.125f, -8.88f, F::max(), F::denorm_min(), F::infinity(), F::quiet_NaN()};
   const int64_t ints[] = {0, 1, -1, 42, -1000000, I::min(), I::max()};
-  for (const double v : doubles) (void)engine::ToString(v, format);
+  for (const double v : plain) (void)engine::ToString(v, format);
+  for (const double v : extremes) (void)engine::ToString(v, format);
   for (const float v : floats) (void)engine::ToString(v, format);
   for (const int64_t v : ints) (void)engine::ToString(v, format);
 

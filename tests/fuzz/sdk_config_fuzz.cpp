@@ -2,7 +2,6 @@
 // from it must leave a usable configuration (finite, non-negative delays; no "*" switch),
 // and applying the same file twice must be accepted the same way.
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/sdk/SdkSimulator.h"
