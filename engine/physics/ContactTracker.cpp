@@ -112,12 +112,14 @@ void ContactTracker::Dispatch() {
     else pairs_.erase(it);
     const Phase phase = !touching ? Phase::Exit : (p.fresh ? Phase::Enter : Phase::Stay);
 
+    // A callback may destroy either side: look through the references again each time.
+    const auto both = [&p] { return Live(p.a.get()) && Live(p.b.get()); };
     if (p.trigger) {
       SendTrigger(*a, *b, phase);
-      if (Live(a) && Live(b)) SendTrigger(*b, *a, phase);
+      if (both()) SendTrigger(*b, *a, phase);
       if (phase == Phase::Enter) {
-        if (Live(a) && Live(b)) SendTrigger(*a, *b, Phase::Stay);
-        if (Live(a) && Live(b)) SendTrigger(*b, *a, Phase::Stay);
+        if (both()) SendTrigger(*a, *b, Phase::Stay);
+        if (both()) SendTrigger(*b, *a, Phase::Stay);
       }
       continue;
     }
@@ -129,7 +131,7 @@ void ContactTracker::Dispatch() {
     const Collision forA = MakeCollision(*a, *b, touching ? p.contacts : std::vector<ContactPoint>{}, p.impulse);
     const Collision forB = MakeCollision(*b, *a, std::move(mirrored), -p.impulse);
     SendCollision(*a, forA, phase);
-    if (Live(a) && Live(b)) SendCollision(*b, forB, phase);
+    if (both()) SendCollision(*b, forB, phase);
   }
 }
 

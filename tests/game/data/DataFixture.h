@@ -35,6 +35,8 @@ class DataFixture : public ::testing::Test {
     return raw;
   }
 
-  engine::Runtime rt;
+  // Declared first so they outlive the runtime: listeners unregister from their events
+  // when the runtime destroys the scene objects.
   std::vector<std::unique_ptr<engine::Asset>> owned_;
+  engine::Runtime rt;
 };

@@ -34,7 +34,9 @@ struct LoadingFixture : ::testing::Test {
 
 TEST_F(LoadingFixture, LoadingPanelCountsUpInWholePercents) {
   engine::sdk::Sdk::Simulator().SetChannel("oppo");
-  auto* panel = engine::GameObject::Create("LoadingPanel")->AddComponent<LoadingPanel>();
+  // Kept across the load, so its last text can be read after the game scene is built.
+  engine::Ref<LoadingPanel> panel = engine::GameObject::Create("LoadingPanel")->AddComponent<LoadingPanel>();
+  engine::DontDestroyOnLoad(&panel->gameObject());
   rt.Frame(1 / 60.f);
   EXPECT_EQ(panel->shownText(), "正在加载中......(5%)");
   rt.Run(0.45f);
@@ -43,7 +45,7 @@ TEST_F(LoadingFixture, LoadingPanelCountsUpInWholePercents) {
   std::vector<int> shown;
   while (!gameBuilt && shown.size() < 1000) {
     rt.Frame(1 / 60.f);
-    const std::string& t = panel ? panel->shownText() : "";
+    const std::string t = panel ? panel->shownText() : "";
     const auto open = t.find('('), pct = t.find('%');
     if (open != std::string::npos && pct != std::string::npos)
       shown.push_back(std::stoi(t.substr(open + 1, pct - open - 1)));
