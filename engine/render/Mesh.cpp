@@ -3,7 +3,10 @@
 namespace engine {
 
 Bounds Mesh::bounds() const {
-  Bounds b;
+  if (boundsVersion_ == version) return cachedBounds_;
+  boundsVersion_ = version;
+  Bounds& b = cachedBounds_;
+  b = Bounds();
   if (vertices.empty()) return b;
   Vector3 mn = vertices[0], mx = vertices[0];
   for (const Vector3& v : vertices) {

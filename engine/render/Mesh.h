@@ -20,10 +20,15 @@ struct Mesh {
   // Bumped on every change so GPU copies know to re-upload.
   uint64_t version = 0;
 
+  // Cached until the next Touch(): every change must bump the version.
   Bounds bounds() const;
   size_t triangleCount() const;
   void RecalculateNormals();
   void Touch() { ++version; }
+
+ private:
+  mutable Bounds cachedBounds_;
+  mutable uint64_t boundsVersion_ = UINT64_MAX;
 };
 
 }  // namespace engine
