@@ -146,7 +146,8 @@ bool BindEngineServices(GameHost& host, std::string& error) {
 
   // Headless draws into the null backend, which keeps each frame's draw list; the window
   // front end brings its own renderer.
-  if (o.headless) host.AddService(std::make_shared<engine::Renderer>());
+  // The built-in player reads no pictures, so an autoplay run skips drawing altogether.
+  if (o.headless && o.autoplay <= 0) host.AddService(std::make_shared<engine::Renderer>());
 
   BindUiProbe(host.probe());
   BindKnifeProbe(host.probe());

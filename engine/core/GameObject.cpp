@@ -15,8 +15,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
   Runtime& rt = Runtime::Current();
   GameObject* go = rt.Register(std::make_unique<GameObject>(Key{}, std::move(name)));
   if (parent) {
-    go->transform_.parent_ = parent;
-    parent->children_.push_back(&go->transform_);
+    go->transform_.SetParent(parent, false);
   }
   return go;
 }

@@ -298,8 +298,7 @@ void Runtime::DestroyObjectNow(GameObject* go) {
     std::erase(awakeQueue_, c.get());
   }
   go->transform_.Detach();
-  for (Transform* t : go->transform_.children_) t->parent_ = nullptr;
-  go->transform_.children_.clear();
+  for (Transform* t : std::vector<Transform*>(go->transform_.children_)) t->Detach();
   go->MarkDead();
 }
 

@@ -6,14 +6,35 @@
 
 namespace engine {
 
+void Transform::Refresh() const {
+  const uint64_t stamp = ChainStamp();
+  if (stamp == cachedStamp_) return;
+  const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+  if (parent_) {
+    parent_->Refresh();
+    cachedWorld_ = parent_->cachedWorld_ * local;
+    cachedRotation_ = (parent_->cachedRotation_ * localRotation_).normalized();
+    cachedScale_ = Vector3::Scale(parent_->cachedScale_, localScale_);
+  } else {
+    cachedWorld_ = local;
+    cachedRotation_ = localRotation_;
+    cachedScale_ = localScale_;
+  }
+  cachedStamp_ = stamp;
+}
+
 Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  if (!parent_) return localPosition_;
+  Refresh();
+  return {cachedWorld_.at(0, 3), cachedWorld_.at(1, 3), cachedWorld_.at(2, 3)};
 }
 
 void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 Quaternion Transform::rotation() const {
-  return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
+  if (!parent_) return localRotation_;
+  Refresh();
+  return cachedRotation_;
 }
 
 void Transform::SetRotation(Quaternion q) {
@@ -21,12 +42,14 @@ void Transform::SetRotation(Quaternion q) {
 }
 
 Vector3 Transform::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+  if (!parent_) return localScale_;
+  Refresh();
+  return cachedScale_;
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-  const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+  Refresh();
+  return cachedWorld_;
 }
 
 void Transform::Translate(Vector3 delta, bool worldSpace) {
@@ -61,6 +84,7 @@ void Transform::Detach() {
   auto& sib = parent_->children_;
   sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   parent_ = nullptr;
+  stamp_ = ++clock_;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

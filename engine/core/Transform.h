@@ -1,6 +1,10 @@
 #pragma once
-// Position, rotation and scale of a scene object relative to its parent. World values are
-// derived from the parent chain on every read; hierarchies in this game are shallow.
+// Position, rotation and scale of a scene object relative to its parent. World values come
+// from the parent chain and are cached: every write stamps the transform with a new value
+// of a process-wide counter, and a cached world value stays good while the largest stamp
+// along the chain is the one it was computed under.
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -80,8 +84,10 @@ class Transform {
   friend class GameObject;
   friend class Runtime;
   void Changed() {
+    stamp_ = ++clock_;
     if (onChanged) onChanged();
   }
+  uint64_t ChainStamp() const { return parent_ ? std::max(stamp_, parent_->ChainStamp()) : stamp_; }
   void Detach();
 
   GameObject* owner_;
@@ -90,6 +96,14 @@ class Transform {
   Vector3 localPosition_{};
   Quaternion localRotation_{};
   Vector3 localScale_{1, 1, 1};
+
+  uint64_t stamp_ = ++clock_;
+  mutable uint64_t cachedStamp_ = 0;
+  mutable Matrix4x4 cachedWorld_;
+  mutable Quaternion cachedRotation_;
+  mutable Vector3 cachedScale_;
+  void Refresh() const;
+  static inline uint64_t clock_ = 0;
 };
 
 }  // namespace engine

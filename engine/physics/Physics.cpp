@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -148,22 +149,6 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
   }
 };
 
-struct OverlapCallback : btCollisionWorld::ContactResultCallback {
-  QueryFilter filter;
-  const btCollisionObject* probe = nullptr;
-  std::vector<Collider*> found;
-  explicit OverlapCallback(QueryFilter f) : filter(f) {}
-  bool needsCollision(btBroadphaseProxy*) const override { return true; }
-  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
-                           const btCollisionObjectWrapper* w1, int, int index1) override {
-    if (cp.getDistance() > 0) return 0;
-    const bool probeFirst = w0->getCollisionObject() == probe;
-    Collider* c = probeFirst ? PhysicsWorld::ColliderOf(w1->getCollisionObject(), index1)
-                             : PhysicsWorld::ColliderOf(w0->getCollisionObject(), index0);
-    if (filter.Accept(c) && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
-    return 0;
-  }
-};
 
 }  // namespace
 
@@ -202,6 +187,19 @@ bool Physics::BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, Ra
   return true;
 }
 
+namespace {
+struct AabbCandidates : btBroadphaseAabbCallback {
+  std::vector<const btCollisionObject*> objects;
+  bool process(const btBroadphaseProxy* proxy) override {
+    objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return true;
+  }
+};
+}  // namespace
+
+// Broadphase candidates, then the layer filter, then a GJK overlap test per shape: no
+// contact points or penetration depths are needed, so no EPA runs (the conveyor asks
+// every frame).
 std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
                                            int layerMask, QueryTriggerInteraction q) {
   PhysicsWorld* w = ReadyWorld();
@@ -209,16 +207,39 @@ std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, 
   const Vector3 h{std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z)};
   btBoxShape box(bt::V(h));
   box.setMargin(std::clamp(std::min({h.x, h.y, h.z}) * 0.1f, 1e-4f, 0.04f));
-  btCollisionObject probe;
-  probe.setCollisionShape(&box);
-  probe.setWorldTransform(bt::T(center, orientation));
-  OverlapCallback cb(MakeFilter(layerMask, q));
-  cb.probe = &probe;
-  w->bt().contactTest(&probe, cb);
-  // Bullet reports in broadphase order; sort for a stable answer.
-  std::stable_sort(cb.found.begin(), cb.found.end(),
+  const btTransform boxPose = bt::T(center, orientation);
+  btVector3 boxMin, boxMax;
+  box.getAabb(boxPose, boxMin, boxMax);
+  AabbCandidates candidates;
+  w->bt().getBroadphase()->aabbTest(boxMin, boxMax, candidates);
+
+  const QueryFilter filter = MakeFilter(layerMask, q);
+  std::vector<Collider*> found;
+  auto test = [&](Collider* c, const btCollisionShape* shape, const btTransform& pose) {
+    if (!filter.Accept(c) || !shape->isConvex() || std::find(found.begin(), found.end(), c) != found.end()) return;
+    btVector3 mn, mx;
+    shape->getAabb(pose, mn, mx);
+    if (!TestAabbAgainstAabb2(boxMin, boxMax, mn, mx)) return;
+    btGjkEpaSolver2::sResults r;
+    const auto* convex = static_cast<const btConvexShape*>(shape);
+    const bool apart = btGjkEpaSolver2::Distance(&box, boxPose, convex, pose, btVector3(1, 0, 0), r);
+    // Distance works on the shapes' cores; touching within the margins counts as inside.
+    if (!apart || r.distance <= box.getMargin() + convex->getMargin()) found.push_back(c);
+  };
+  for (const btCollisionObject* o : candidates.objects) {
+    const btCollisionShape* shape = o->getCollisionShape();
+    if (shape && shape->isCompound()) {
+      const auto* compound = static_cast<const btCompoundShape*>(shape);
+      for (int i = 0; i < compound->getNumChildShapes(); ++i)
+        test(PhysicsWorld::ColliderOf(o, i), compound->getChildShape(i),
+             o->getWorldTransform() * compound->getChildTransform(i));
+    } else if (shape) {
+      test(PhysicsWorld::ColliderOf(o, -1), shape, o->getWorldTransform());
+    }
+  }
+  std::stable_sort(found.begin(), found.end(),
                    [](const Collider* a, const Collider* b) { return a->GetInstanceID() < b->GetInstanceID(); });
-  return cb.found;
+  return found;
 }
 
 // ---- layer names ----
