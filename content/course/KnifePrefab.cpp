@@ -138,6 +138,7 @@ GameObject* BuildKnife(Vector3 position, const course::KnifeTuning& tuning) {
   checker->knockBackAngle = tuning.knockBackAngle;
   checker->gameOver = Bool("GameOver");
   checker->velocityClamp = tuning.velocityClamp;
+  checker->pieceLifetime = tuning.pieceLifetime;
   checker->bonusLevelActive = Bool("BonusLevelActive");
   checker->X5Reached = Bool("X5Reached");
 

@@ -24,6 +24,8 @@ struct KnifeTuning {
   float knockBackSpeed = 5.0f;
   float knockBackAngle = 55.0f;
   float explosionForce = 4.0f;
+  // Cut pieces fall out of sight in about two seconds; they go after four.
+  float pieceLifetime = 4;
   float mass = 1.0f;
 };
 

@@ -130,6 +130,7 @@ void KnifeCollisionChecker::Slice(engine::GameObject& target, engine::Collider& 
       body->AddForce((closest - knifePos) * explosionForce, engine::ForceMode::Impulse);
     }
     if (layer >= 0) piece->SetLayer(layer);
+    if (pieceLifetime > 0) engine::Destroy(piece, pieceLifetime);
   }
   // The uncut object gives way to its pieces.
   engine::Destroy(&target);

@@ -52,6 +52,9 @@ class KnifeCollisionChecker : public engine::Component {
   float cutReportercheckingTime = 0.1f;
   float knockBackTimer = 0.4f;
   float velocityClamp = 0;
+  // Seconds a cut piece stays in the scene (0: for good); pieces falling away past the
+  // camera are no use to the player and only cost physics.
+  float pieceLifetime = 0;
   DataSystem::BoolValue* bonusLevelActive = nullptr;
   DataSystem::BoolValue* X5Reached = nullptr;
 
