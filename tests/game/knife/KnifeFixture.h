@@ -94,11 +94,12 @@ class KnifeFixture : public ::testing::Test {
   }
   static constexpr int kVerticalityChunk = 0, kNoCutSeparate = 2;
 
-  // A global event holder with the given events made and wired.
+  // A global event holder with the cut, checkpoint and registration events wired.
   DataSystem::GlobalEventHolder* MakeHolder() {
     auto* h = engine::GameObject::Create("GlobalEventHolder")->AddComponent<DataSystem::GlobalEventHolder>();
     h->OnTargetCut = Make<DataSystem::GameEvent>("OnTargetCut");
-    h->OnTargetCutPositionMultiplierScenario = Make<DataSystem::GameEvent>("OnTargetCutPositionMultiplierScenario");
+    h->OnTargetCutPositionMultiplierScenario =
+        Make<DataSystem::GameEvent>("OnTargetCutPositionMultiplierScenario");
     h->OnCheckPointReached = Make<DataSystem::GameEvent>("OnCheckPointReached");
     h->OnItargetableRaise = Make<DataSystem::GameEvent>("OnItargetableRaise");
     return h;

@@ -32,10 +32,10 @@ TEST_F(KnifeMotionTest, StackRunEntersCuttingAtTheFifthQuickCutAndItsEndRestores
   struct Case {
     const char* name;
     int cuts;
-    float gap;          // seconds between two stack cuts
-    bool stickMidRun;   // the knife sticks in a safe spot while the run lasts
+    float gap;         // seconds between two stack cuts
+    bool stickMidRun;  // the knife sticks in a safe spot while the run lasts
     bool expectCutting;
-    float expectRate;   // spin rate once the run is over
+    float expectRate;  // spin rate once the run is over
     bool expectStop;
   };
   const Case cases[] = {
@@ -64,8 +64,10 @@ TEST_F(KnifeMotionTest, StackRunEntersCuttingAtTheFifthQuickCutAndItsEndRestores
     bool entered = false;
     for (engine::Collider* box : boxes) {
       k.checker->CheckCut(*box);
-      if (c.gap < 0.1f) Frame(c.gap);
-      else Run(c.gap);
+      if (c.gap < 0.1f)
+        Frame(c.gap);
+      else
+        Run(c.gap);
       entered = entered || k.mover->cutting;
     }
     EXPECT_EQ(entered, c.expectCutting) << c.name;
@@ -87,17 +89,17 @@ TEST_F(KnifeMotionTest, StackRunEntersCuttingAtTheFifthQuickCutAndItsEndRestores
 // The physics step is driven by hand so that each step's pose and rate are known exactly.
 TEST_F(KnifeMotionTest, SpinRunsFreeForTheTapAngleThenSlowsTowardTheLandingWhileLeaningForward) {
   struct Case {
-    float pitch;         // of the knife, held still (no orientation lerp)
+    float pitch;  // of the knife, held still (no orientation lerp)
     float slowDownAngle;
-    float expectRate;    // once the tap angle has been turned
+    float expectRate;  // once the tap angle has been turned
   };
   // max 500, slow-down range 400 (up opposite the landing) to 40 (up along it).
   const Case cases[] = {
-      {90, 0, 220},         // up across the landing direction: half way
-      {30, 0, 375.88f},     // leaning forward, still far from down
-      {170, 0, 42.73f},     // nearly along the landing direction
-      {168, -12, 40},       // exactly along a landing direction tilted forward
-      {270, 0, 500},        // leaning backward: free spin
+      {90, 0, 220},      // up across the landing direction: half way
+      {30, 0, 375.88f},  // leaning forward, still far from down
+      {170, 0, 42.73f},  // nearly along the landing direction
+      {168, -12, 40},    // exactly along a landing direction tilted forward
+      {270, 0, 500},     // leaning backward: free spin
       {200, 0, 500},
   };
   Knife k = MakeKnife({3, 1, 2});
@@ -280,7 +282,8 @@ TEST_F(KnifeMotionTest, TargetsOnTheCentreLineCountOnceAndTheCutShareIsNotCapped
     float x;
     bool counted;
   };
-  const Target targets[] = {{0, true}, {1.99f, true}, {-1.5f, true}, {2.0f, false}, {-2.0f, false}, {5, false}};
+  const Target targets[] = {{0, true},     {1.99f, true},  {-1.5f, true},
+                            {2.0f, false}, {-2.0f, false}, {5, false}};
   std::vector<KnifeTarget*> made;
   for (const Target& t : targets) {
     GameObject* go = GameObject::Create("Target");
@@ -292,7 +295,8 @@ TEST_F(KnifeMotionTest, TargetsOnTheCentreLineCountOnceAndTheCutShareIsNotCapped
   k.mover->OnITargetReceive(made[0]);
   EXPECT_EQ(k.mover->targetCount, 3);
   for (size_t i = 0; i < made.size(); ++i) {
-    const bool in = std::find(k.mover->targets.begin(), k.mover->targets.end(), made[i]) != k.mover->targets.end();
+    const bool in =
+        std::find(k.mover->targets.begin(), k.mover->targets.end(), made[i]) != k.mover->targets.end();
     EXPECT_EQ(in, targets[i].counted) << "x " << targets[i].x;
   }
 
