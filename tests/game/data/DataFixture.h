@@ -9,6 +9,7 @@
 
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Runtime.h"
+#include "tests/support/OwnedAssets.h"
 
 class DataFixture : public ::testing::Test {
  protected:
@@ -17,26 +18,15 @@ class DataFixture : public ::testing::Test {
 
   template <class T>
   T* Make(const std::string& name, bool savable = false) {
-    auto a = std::make_unique<T>();
-    a->SetName(name);
-    a->savable = savable;
-    T* raw = a.get();
-    owned_.push_back(std::move(a));
-    raw->OnEnable();
-    return raw;
+    return owned_.Make<T>(name, [savable](T& a) { a.savable = savable; });
   }
   template <class T>
   T* MakeAsset(const std::string& name) {
-    auto a = std::make_unique<T>();
-    a->SetName(name);
-    T* raw = a.get();
-    owned_.push_back(std::move(a));
-    raw->OnEnable();
-    return raw;
+    return owned_.Make<T>(name);
   }
 
   // Declared first so they outlive the runtime: listeners unregister from their events
   // when the runtime destroys the scene objects.
-  std::vector<std::unique_ptr<engine::Asset>> owned_;
+  OwnedAssets owned_;
   engine::Runtime rt;
 };

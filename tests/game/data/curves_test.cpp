@@ -9,15 +9,11 @@ using namespace DataSystem;
 class CurvesTest : public DataFixture {
  protected:
   UpgradeProgressionCurveInt* IntCurve(int n, int start, int max) {
-    auto c = std::make_unique<UpgradeProgressionCurveInt>();
-    c->SetName("Price");
-    c->numberOfLevels = n;
-    c->startLevel = start;
-    c->maxLevel = max;
-    auto* raw = c.get();
-    owned_.push_back(std::move(c));
-    raw->OnEnable();
-    return raw;
+    return owned_.Make<UpgradeProgressionCurveInt>("Price", [&](UpgradeProgressionCurveInt& c) {
+      c.numberOfLevels = n;
+      c.startLevel = start;
+      c.maxLevel = max;
+    });
   }
 };
 

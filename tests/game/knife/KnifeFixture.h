@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Runtime.h"
+#include "tests/support/OwnedAssets.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Shapes.h"
 #include "game/data/BoolValue.h"
@@ -54,12 +55,7 @@ class KnifeFixture : public ::testing::Test {
 
   template <class T>
   T* Make(const std::string& name) {
-    auto a = std::make_unique<T>();
-    a->SetName(name);
-    T* raw = a.get();
-    owned_.push_back(std::move(a));
-    raw->OnEnable();
-    return raw;
+    return owned_.Make<T>(name);
   }
 
   Knife MakeKnife(engine::Vector3 at = {}) {
@@ -108,7 +104,7 @@ class KnifeFixture : public ::testing::Test {
   void Frame(float dt = 1 / 60.f) { rt->Frame(dt); }
   void Run(float s) { rt->Run(s); }
 
-  std::vector<std::unique_ptr<engine::Asset>> owned_;
+  OwnedAssets owned_;
   DataSystem::BoolValue* gameOver = nullptr;
   TagsHolder* tags = nullptr;
   std::unique_ptr<engine::Runtime> rt = std::make_unique<engine::Runtime>();

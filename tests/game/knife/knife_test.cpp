@@ -19,6 +19,7 @@
 #include "game/score/ScoreManager.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Runtime.h"
+#include "tests/support/OwnedAssets.h"
 
 namespace {
 
@@ -40,12 +41,7 @@ class KnifeTest : public ::testing::Test {
   }
   template <class T>
   T* Make(const std::string& name) {
-    auto a = std::make_unique<T>();
-    a->SetName(name);
-    T* raw = a.get();
-    owned_.push_back(std::move(a));
-    raw->OnEnable();
-    return raw;
+    return owned_.Make<T>(name);
   }
   template <class T>
   T* MakeAsset(const std::string& name) {
@@ -61,7 +57,7 @@ class KnifeTest : public ::testing::Test {
   }
   int Count(int i) const { return *counters_[static_cast<size_t>(i)]; }
 
-  std::vector<std::unique_ptr<engine::Asset>> owned_;
+  OwnedAssets owned_;
   std::vector<engine::Subscription> subs_;
   std::vector<std::shared_ptr<int>> counters_;
   std::unique_ptr<engine::Runtime> rt = std::make_unique<engine::Runtime>();
