@@ -11,9 +11,9 @@ namespace content::course {
 class CourseCamera : public engine::Component {
  public:
   engine::Ref<engine::GameObject> target;
-  engine::Vector3 offset{5.5f, 3.2f, -4.0f};
+  engine::Vector3 offset{3.6f, 3.3f, -4.4f};
   // Where the camera looks, ahead of the knife.
-  engine::Vector3 lookAhead{0, 0.2f, 3.0f};
+  engine::Vector3 lookAhead{0, 0.3f, 2.6f};
   // Per second; higher follows tighter.
   float followSharpness = 4.0f;
   // The knife's height counts only partly, so hops do not bob the view.

@@ -26,7 +26,9 @@ void PlayerWeaponChanger::SetPlayerWeapon() {
 
 void PlayerWeaponChanger::OnShopItemUnlocked(int shopItemId) {
   ClearHolder();
-  if (shopModel) Replace(shopModel(shopItemId));
+  // Without a shop model for the item the knife would fly invisible: show the default.
+  const engine::Prefab* model = shopModel ? shopModel(shopItemId) : nullptr;
+  Replace(model ? model : defaultKnife);
 }
 
 void PlayerWeaponChanger::InstantiateDefaultKnife() { Replace(defaultKnife); }
@@ -38,7 +40,7 @@ void PlayerWeaponChanger::CheckBonusLevel() {
 }
 
 void PlayerWeaponChanger::ReinstantiateSameWeapon() {
-  if (shopModel) Replace(shopModel(selectedItem ? selectedItem->MyValue() : 0));
+  OnShopItemUnlocked(selectedItem ? selectedItem->MyValue() : 0);
 }
 
 void PlayerWeaponChanger::ChangeWeapon() {

@@ -27,7 +27,8 @@ class PlayerWeaponChanger : public engine::Component {
   const engine::Prefab* defaultKnife = nullptr;
   DataSystem::BoolValue* bonusLevelActive = nullptr;
   DataSystem::BoolValue* useShop = nullptr;
-  // The model of the shop item with this ID, null when the shop has none.
+  // The model of the shop item with this ID, null when the shop has none (the default
+  // knife stands in then).
   std::function<const engine::Prefab*(int)> shopModel;
   engine::Ref<engine::GameObject> weapon;
 
