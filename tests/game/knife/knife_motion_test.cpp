@@ -276,6 +276,31 @@ TEST_F(KnifeMotionTest, BigWeaponScalesTheModelAndOnlyTheUpwardExtraOfTheKick) {
   EXPECT_NEAR(big.z, 5, 1e-6f);
 }
 
+TEST_F(KnifeMotionTest, ShopWeaponWithoutAModelFallsBackToTheDefaultKnife) {
+  static const engine::Prefab model{"Tests/DefaultModel", [] { return GameObject::Create("DefaultModel"); }};
+  static const engine::Prefab shopKnife{"Tests/ShopModel", [] { return GameObject::Create("ShopModel"); }};
+  Knife k = MakeKnife();
+  GameObject* holder = GameObject::Create("WeaponHolder", &k.root->transform());
+  auto* changer = k.root->AddComponent<PlayerWeaponChanger>();
+  changer->weaponHolder = &holder->transform();
+  changer->defaultKnife = &model;
+  auto* useShop = Make<DataSystem::BoolValue>("UseShop");
+  useShop->SetMyValue(true);
+  changer->useShop = useShop;
+
+  changer->SetPlayerWeapon();  // no shop at all
+  ASSERT_TRUE(changer->weapon);
+  EXPECT_EQ(changer->weapon->name(), "DefaultModel");
+
+  changer->shopModel = [](int id) { return id == 7 ? &shopKnife : nullptr; };
+  changer->OnShopItemUnlocked(7);
+  ASSERT_TRUE(changer->weapon);
+  EXPECT_EQ(changer->weapon->name(), "ShopModel");
+  changer->OnShopItemUnlocked(3);  // an item the shop has no model for
+  EXPECT_EQ(changer->weapon->name(), "DefaultModel");
+  EXPECT_EQ(holder->transform().childCount(), 1);
+}
+
 TEST_F(KnifeMotionTest, TargetsOnTheCentreLineCountOnceAndTheCutShareIsNotCapped) {
   Knife k = MakeKnife();
   struct Target {
