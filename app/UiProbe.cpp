@@ -22,6 +22,8 @@ void CollectActive(const engine::Transform& t, std::vector<std::string>& out,
   for (engine::Transform* child : t.children()) {
     engine::GameObject& go = child->gameObject();
     if (go.destroyed() || !go.activeSelf()) continue;
+    // A switched-off canvas shows nothing below it.
+    if (const auto* nested = go.GetComponent<engine::Canvas>(); nested && !nested->enabled()) continue;
     if (seen.insert(go.name()).second) out.push_back(go.name());
     CollectActive(*child, out, seen);
   }
@@ -41,7 +43,7 @@ void BindUiProbe(GameProbe& probe) {
     std::vector<std::string> names;
     std::unordered_set<std::string> seen;
     for (engine::Canvas* c : engine::FindObjectsOfType<engine::Canvas>())
-      if (IsOutermost(*c)) CollectActive(c->transform(), names, seen);
+      if (c->enabled() && IsOutermost(*c)) CollectActive(c->transform(), names, seen);
     return names;
   };
   probe.uiRect = [](engine::GameObject& go) -> std::optional<ScreenRect> {

@@ -38,6 +38,8 @@
 #include "game/flow/ReadyToStart.h"
 #include "game/flow/RestartButton.h"
 #include "game/flow/TapTOStartLogic.h"
+#include "game/knife/BigWeapon.h"
+#include "game/knife/PlayerWeaponChanger.h"
 
 namespace content::scenes {
 
@@ -254,6 +256,32 @@ void BuildEndPanel() {
   Answer(&canvas->gameObject(), "OnGameSuccess", show);
 }
 
+// The big-weapon offer: a canvas that stays off until the start tap of its levels opens it.
+BigWeapon* BuildBigWeaponOffer(engine::GameObject* knife) {
+  engine::Canvas* canvas = ui::MakeCanvas("BigWeapon", 30);
+  auto* offer = canvas->gameObject().AddComponent<BigWeapon>();
+  engine::Image* shade =
+      ui::MakeImage("BigWeaponShade", &canvas->transform(), {0.5f, 0.5f}, {}, ui::Palette::Shade());
+  engine::Image* box =
+      ui::MakeImage("BigWeaponBox", &shade->transform(), {0.5f, 0.5f}, {900, 1100}, ui::Palette::Panel(), 56);
+  ui::MakeLabel("BigWeaponTitle", &box->transform(), "BIG KNIFE!", 96, ui::Palette::Ink(), {0.5f, 0.86f},
+                {800, 150});
+  ui::MakeLabel("BigWeaponHint", &box->transform(), "A longer blade and a stronger flip for one run", 44,
+                ui::Palette::Ink(), {0.5f, 0.74f}, {800, 120});
+  offer->icon = ui::MakeImage("icon", &box->transform(), {0.3f, 0.5f}, {220, 220}, {0.86f, 0.89f, 0.93f, 1}, 30);
+  offer->bigIcon =
+      ui::MakeImage("bigIcon", &box->transform(), {0.68f, 0.5f}, {330, 330}, {1.0f, 0.78f, 0.25f, 1}, 40);
+  offer->btnGet = ui::MakeButton("btnGet", &box->transform(), "GET IT (VIDEO)", {0.5f, 0.24f}, {620, 150},
+                                 ui::Palette::Primary());
+  offer->btnNoThank = ui::MakeButton("btnNoThank", &box->transform(), "No, thanks", {0.5f, 0.1f}, {420, 100},
+                                     {0.6f, 0.64f, 0.72f, 1});
+  offer->_canvas = canvas;
+  offer->shopSelected = Int("SelectedItem");
+  if (knife) offer->_playerWeaponChanger = knife->GetComponent<PlayerWeaponChanger>();
+  canvas->SetEnabled(false);
+  return offer;
+}
+
 }  // namespace
 
 void BuildGameScene() {
@@ -267,7 +295,14 @@ void BuildGameScene() {
   init->OnGameInitialized = Event("OnGameInitialized");
   init->GI_initializablesList.emplace_back(ab, &ab->gameObject(), "ABTestingManager");
   init->GI_initializablesList.emplace_back(pre, &pre->gameObject(), "PreStartCanvasHandler");
-  content::BuildCourseLevel();
+  engine::GameObject* knife = content::BuildCourseLevel();
+  engine::Ref<BigWeapon> offer(BuildBigWeaponOffer(knife));
+  if (engine::GameObject* area = engine::GameObject::Find("StartArea"))
+    if (auto* tap = area->GetComponent<TapTOStartLogic>())
+      tap->_bigWeapon = [offer](std::function<void()> onClosed) {
+        if (offer) offer->OnOpen(std::move(onClosed));
+        else if (onClosed) onClosed();
+      };
 }
 
 }  // namespace content::scenes
