@@ -11,6 +11,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/knife/KnifeTarget.h"
 #include "game/knife/Taggable.h"
 #include "game/knife/TagsHolder.h"
@@ -88,6 +89,22 @@ GameObject* MakePlank(const char* name, float z0, float z1, float top, float wid
   return go;
 }
 
+namespace {
+// The puff a target gives when it is cut: a burst in the colour of its inside.
+void AddCutPuff(GameObject* target, engine::Color inside) {
+  GameObject* puff = GameObject::Create("CutPuff", &target->transform());
+  auto* ps = puff->AddComponent<engine::ParticleSystem>();
+  ps->lifetime = 0.55f;
+  ps->startSpeed = 3.2f;
+  ps->startSize = 0.16f;
+  ps->endSize = 0.04f;
+  ps->startColor = inside;
+  ps->endColor = inside.WithAlpha(0);
+  ps->gravityModifier = 0.6f;
+  ps->coneAngle = 80;
+}
+}  // namespace
+
 GameObject* MakeTarget(const char* name, Vector3 base, int colorIndex, engine::Transform* parent) {
   constexpr float kRadius = 0.34f, kHeight = 0.7f;
   GameObject* go = GameObject::Create(name, parent);
@@ -99,6 +116,7 @@ GameObject* MakeTarget(const char* name, Vector3 base, int colorIndex, engine::T
   go->AddComponent<engine::MeshCollider>(mesh);
   auto* t = go->AddComponent<KnifeTarget>();
   t->capMat = Mat(Palette::TargetInside(colorIndex), "TargetInside");
+  AddCutPuff(go, Palette::TargetInside(colorIndex));
   return go;
 }
 
@@ -118,6 +136,7 @@ GameObject* MakeStack(const char* name, Vector3 base, int count, TagsHolder* tag
     box->AddComponent<engine::BoxCollider>(size);
     auto* t = box->AddComponent<KnifeTarget>();
     t->capMat = Mat(Palette::TargetInside(i), "TargetInside");
+    AddCutPuff(box, Palette::TargetInside(i));
   }
   return stack;
 }

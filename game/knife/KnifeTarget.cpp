@@ -26,7 +26,13 @@ void KnifeTarget::Hit() {
     if (g->OnTargetCut) g->OnTargetCut->RaiseITargetable(this);
     if (g->OnTargetCutPositionMultiplierScenario) g->OnTargetCutPositionMultiplierScenario->RaiseVector3(pos);
   }
-  if (pWorker) pWorker->Emit(10);
+  if (pWorker) {
+    // The effect outlives the target, which gives way to its pieces.
+    pWorker->transform().SetParent(nullptr, true);
+    pWorker->Emit(10);
+    engine::Destroy(&pWorker->gameObject(), pWorker->lifetime + 0.5f);
+    pWorker = nullptr;
+  }
   OnCut.Invoke();
   if (!cutBySeparation && myCollider) {
     engine::Destroy(myCollider);
