@@ -1,21 +1,20 @@
 #include "app/EngineBindings.h"
 
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "app/GameHost.h"
 #include "app/KnifeProbe.h"
 #include "app/UiProbe.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/HttpGet.h"
 #include "engine/platform/Requests.h"
-#include "engine/platform/WallClock.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdk/OverlayAdPresenter.h"
 #include "engine/sdk/SdkSimulator.h"

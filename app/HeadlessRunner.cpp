@@ -12,7 +12,7 @@
 #include "engine/core/ValueAccess.h"
 #include "engine/render/Screen.h"
 #include "game/data/GameEvent.h"
-#include "game/flow/GlobalDate.h"
+#include "game/data/GlobalDate.h"
 
 namespace app {
 

@@ -8,7 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/ValueAccess.h"
-#include "game/flow/GlobalDate.h"
+#include "game/data/GlobalDate.h"
 
 namespace app {
 
@@ -29,12 +29,14 @@ engine::ValueAccess* FindValue(const std::string& name) {
 json PrefValue(const std::string& key) {
   const auto v = engine::PlayerPrefs::Get(key);
   if (!v) return nullptr;
-  return std::visit([](const auto& x) -> json {
-    if constexpr (std::is_same_v<std::decay_t<decltype(x)>, float>)
-      return JsonLines::Number(x);
-    else
-      return x;
-  }, *v);
+  return std::visit(
+      [](const auto& x) -> json {
+        if constexpr (std::is_same_v<std::decay_t<decltype(x)>, float>)
+          return JsonLines::Number(x);
+        else
+          return x;
+      },
+      *v);
 }
 
 json InspectObject(const std::string& name, GameProbe& probe) {

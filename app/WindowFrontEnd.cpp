@@ -37,7 +37,9 @@ int RunWindow(GameHost& host) {
     NoDisplay();
     return 1;
   }
-  std::unique_ptr<engine::sdl::Window> window = engine::sdl::Window::Create();
+  engine::sdl::WindowOptions options;
+  options.title = "Knife Course";
+  std::unique_ptr<engine::sdl::Window> window = engine::sdl::Window::Create(options);
   if (!window) {
     NoDisplay();
     return 1;

@@ -9,8 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "game/data/GameEvent.h"
+#include "game/data/GlobalDate.h"
 #include "game/data/IntValue.h"
-#include "game/flow/GlobalDate.h"
 #include "game/flow/RestartButton.h"
 
 namespace app {
@@ -18,7 +18,6 @@ namespace app {
 namespace autoplay {
 
 std::unique_ptr<Autoplayer> CreateCoursePlayer() { return std::make_unique<CoursePlayer>(); }
-
 
 namespace {
 int ValueOf(const char* name) {
@@ -85,8 +84,7 @@ void CoursePlayer::NextLevel() {
 }
 
 void CoursePlayer::PrintTotals(JsonLines& out) {
-  const double wall =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
   const double safeWall = wall > 1e-9 ? wall : 1e-9;
   out.Write({{"autoplay",
               {{"levels", levels_},
@@ -114,8 +112,9 @@ bool CoursePlayer::Frame(GameHost& host, JsonLines& out, std::string& error) {
 
   switch (phase_) {
     case Phase::WaitMenu:
-      if (engine::SceneManager::activeSceneIndex() == 1 && GlobalDate::gameState != GlobalDate::GameState::PLAY &&
-          engine::GameObject::Find("StartArea") && phaseSeconds_ > 0.5) {
+      if (engine::SceneManager::activeSceneIndex() == 1 &&
+          GlobalDate::gameState != GlobalDate::GameState::PLAY && engine::GameObject::Find("StartArea") &&
+          phaseSeconds_ > 0.5) {
         Tap(host, true);
         phase_ = Phase::WaitPlay;
         phaseSeconds_ = 0;

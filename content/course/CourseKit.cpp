@@ -13,8 +13,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/knife/KnifeTarget.h"
-#include "game/knife/Taggable.h"
-#include "game/knife/TagsHolder.h"
+#include "game/util/Taggable.h"
+#include "game/util/TagsHolder.h"
 
 namespace content::course {
 
@@ -110,7 +110,8 @@ GameObject* MakeTarget(const char* name, Vector3 base, int colorIndex, engine::T
   GameObject* go = GameObject::Create(name, parent);
   go->SetTag("KnifeTarget");
   go->transform().SetPosition(base + Vector3{0, kHeight / 2, 0});
-  auto mesh = std::make_shared<engine::Mesh>(engine::MeshBuilder::Cylinder(kRadius, kHeight, 20, Palette::Target(colorIndex)));
+  auto mesh = std::make_shared<engine::Mesh>(
+      engine::MeshBuilder::Cylinder(kRadius, kHeight, 20, Palette::Target(colorIndex)));
   go->AddComponent<engine::MeshFilter>(mesh);
   go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(Mat(Palette::Target(colorIndex), "Target"));
   go->AddComponent<engine::MeshCollider>(mesh);

@@ -1,6 +1,7 @@
 #include "content/course/KnifePrefab.h"
 
 #include "content/course/CourseLayers.h"
+#include "content/course/KnifeModel.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
@@ -53,17 +54,18 @@ DataSystem::GameEventListeners* Listen(GameObject* on, const char* event) {
 namespace course {
 
 const engine::Prefab& DefaultKnifeModel() {
-  static const engine::Prefab prefab{"Weapons/DefaultKnife", [] {
-    GameObject* model = GameObject::Create("KnifeModel");
-    const engine::MeshBuilder::KnifeShape shape;
-    model->AddComponent<engine::MeshFilter>(std::make_shared<engine::Mesh>(engine::MeshBuilder::Knife(shape)));
-    auto blade = engine::Material::Create(shape.bladeColor, "Blade");
-    blade->toonThreshold = 0.3f;
-    model->AddComponent<engine::MeshRenderer>()->SetSharedMaterials(
-        {blade, engine::Material::Create(shape.guardColor, "Guard"),
-         engine::Material::Create(shape.handleColor, "Handle")});
-    return model;
-  }};
+  static const engine::Prefab prefab{
+      "Weapons/DefaultKnife", [] {
+        GameObject* model = GameObject::Create("KnifeModel");
+        const content::KnifeShape shape;
+        model->AddComponent<engine::MeshFilter>(std::make_shared<engine::Mesh>(content::KnifeModel(shape)));
+        auto blade = engine::Material::Create(shape.bladeColor, "Blade");
+        blade->toonThreshold = 0.3f;
+        model->AddComponent<engine::MeshRenderer>()->SetSharedMaterials(
+            {blade, engine::Material::Create(shape.guardColor, "Guard"),
+             engine::Material::Create(shape.handleColor, "Handle")});
+        return model;
+      }};
   return prefab;
 }
 

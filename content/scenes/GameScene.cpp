@@ -18,12 +18,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/abtest/ABTest.h"
 #include "game/abtest/ABTestingManager.h"
 #include "game/ads/AddsManager.h"
 #include "game/ads/CheckAddAvailability.h"
 #include "game/ads/GetExtraMoneyRW.h"
 #include "game/ads/SmallAdWidgets.h"
+#include "game/data/ABTest.h"
 #include "game/data/BoolValue.h"
 #include "game/data/DataCenter.h"
 #include "game/data/GameEvent.h"
@@ -268,7 +268,8 @@ BigWeapon* BuildBigWeaponOffer(engine::GameObject* knife) {
                 {800, 150});
   ui::MakeLabel("BigWeaponHint", &box->transform(), "A longer blade and a stronger flip for one run", 44,
                 ui::Palette::Ink(), {0.5f, 0.74f}, {800, 120});
-  offer->icon = ui::MakeImage("icon", &box->transform(), {0.3f, 0.5f}, {220, 220}, {0.86f, 0.89f, 0.93f, 1}, 30);
+  offer->icon =
+      ui::MakeImage("icon", &box->transform(), {0.3f, 0.5f}, {220, 220}, {0.86f, 0.89f, 0.93f, 1}, 30);
   offer->bigIcon =
       ui::MakeImage("bigIcon", &box->transform(), {0.68f, 0.5f}, {330, 330}, {1.0f, 0.78f, 0.25f, 1}, 40);
   offer->btnGet = ui::MakeButton("btnGet", &box->transform(), "GET IT (VIDEO)", {0.5f, 0.24f}, {620, 150},
@@ -300,8 +301,10 @@ void BuildGameScene() {
   if (engine::GameObject* area = engine::GameObject::Find("StartArea"))
     if (auto* tap = area->GetComponent<TapTOStartLogic>())
       tap->_bigWeapon = [offer](std::function<void()> onClosed) {
-        if (offer) offer->OnOpen(std::move(onClosed));
-        else if (onClosed) onClosed();
+        if (offer)
+          offer->OnOpen(std::move(onClosed));
+        else if (onClosed)
+          onClosed();
       };
 }
 

@@ -8,10 +8,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/abtest/RemoteConfigLoader.h"
 #include "game/abtest/ScriptableRemoteConfigSettings.h"
 #include "game/flow/LoaderIKnifeScript.h"
 #include "game/flow/MainSceneLoader.h"
-#include "game/flow/RemoteConfigLoader.h"
 
 namespace content::scenes {
 

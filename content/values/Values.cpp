@@ -4,8 +4,8 @@
 
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Log.h"
-#include "game/abtest/ABTest.h"
 #include "game/abtest/ScriptableRemoteConfigSettings.h"
+#include "game/data/ABTest.h"
 #include "game/data/BoolValue.h"
 #include "game/data/EventSystemScriptable.h"
 #include "game/data/FloatValue.h"
@@ -44,29 +44,29 @@ struct FloatSpec {
 
 // Savable values are also data-center containers (see kContainerOrder).
 constexpr IntSpec kInts[] = {
-    {"MainScore", true, 0},           // the coin balance, mirrored to its own prefs key
-    {"PlayerLevel", true, 0},         // level index, 0 for a new player
-    {"CurrentWorld", true, 0},        // index of the world the course is built from
-    {"LastMapLevel", true, 0},        // level at which the map scene was last shown
-    {"LastBonusLevel", true, 0},      // kept for the bonus flow; read by no rule
-    {"CurrentBonusLevel", true, 0},   // level whose bonus level has been played
-    {"ChestKeys", true, 0},           // keys held
-    {"SelectedItem", true, 0},        // id of the selected knife (shop item id)
-    {"LastLevelKeyPickedUp", true, -1},  // a key is given once per level
-    {"UnlockedKnife", true, 0},       // id of the knife the progress bar is filling
-    {"QualityIndex", true, 2},        // quality level in use
-    {"LastAverageFrames", true, 60},  // last measured average frame rate
-    {"WorldChangeInterval", false, 5},   // levels per world
-    {"LevelSeed", false, 0},             // seed of the piece choice
-    {"InGameScore", false, 0},           // coins earned in the current level
-    {"ExtraScore", false, 0},            // the level's pending extra reward
-    {"Multiplier", false, 1},            // worth of one cut, shared with the cut streak
-    {"ChallengeScore", false, 0},        // cuts counted in challenge mode
-    {"CurrentCuts", false, 0},           // cuts since the last final-cut popup
-    {"BonusCutProgression", false, 0},   // cuts made in the bonus level
-    {"MaxFillLevelsToUnlock", false, 3}, // full shares needed to unlock a knife
-    {"InShopSelectedWeapon", false, 0},  // the knife shown in the shop's carousel
-    {"LanguageID", false, 0},            // the next language the settings would set
+    {"MainScore", true, 0},               // the coin balance, mirrored to its own prefs key
+    {"PlayerLevel", true, 0},             // level index, 0 for a new player
+    {"CurrentWorld", true, 0},            // index of the world the course is built from
+    {"LastMapLevel", true, 0},            // level at which the map scene was last shown
+    {"LastBonusLevel", true, 0},          // kept for the bonus flow; read by no rule
+    {"CurrentBonusLevel", true, 0},       // level whose bonus level has been played
+    {"ChestKeys", true, 0},               // keys held
+    {"SelectedItem", true, 0},            // id of the selected knife (shop item id)
+    {"LastLevelKeyPickedUp", true, -1},   // a key is given once per level
+    {"UnlockedKnife", true, 0},           // id of the knife the progress bar is filling
+    {"QualityIndex", true, 2},            // quality level in use
+    {"LastAverageFrames", true, 60},      // last measured average frame rate
+    {"WorldChangeInterval", false, 5},    // levels per world
+    {"LevelSeed", false, 0},              // seed of the piece choice
+    {"InGameScore", false, 0},            // coins earned in the current level
+    {"ExtraScore", false, 0},             // the level's pending extra reward
+    {"Multiplier", false, 1},             // worth of one cut, shared with the cut streak
+    {"ChallengeScore", false, 0},         // cuts counted in challenge mode
+    {"CurrentCuts", false, 0},            // cuts since the last final-cut popup
+    {"BonusCutProgression", false, 0},    // cuts made in the bonus level
+    {"MaxFillLevelsToUnlock", false, 3},  // full shares needed to unlock a knife
+    {"InShopSelectedWeapon", false, 0},   // the knife shown in the shop's carousel
+    {"LanguageID", false, 0},             // the next language the settings would set
 };
 
 constexpr BoolSpec kBools[] = {
@@ -108,10 +108,10 @@ constexpr BoolSpec kBools[] = {
 };
 
 constexpr FloatSpec kFloats[] = {
-    {"KnifeTotlUnlockProgress", true, 0},  // saved progress toward the next knife, 0..1
-    {"CutPercentage", false, 0},           // share of the level's targets cut, 0..1
-    {"CurrentFIllUpPercentage", false, 0}, // share earned and not yet added, 0..1
-    {"ImageFillAmount", false, 0},         // the progress display's fill
+    {"KnifeTotlUnlockProgress", true, 0},   // saved progress toward the next knife, 0..1
+    {"CutPercentage", false, 0},            // share of the level's targets cut, 0..1
+    {"CurrentFIllUpPercentage", false, 0},  // share earned and not yet added, 0..1
+    {"ImageFillAmount", false, 0},          // the progress display's fill
 };
 
 constexpr const char* kVectors[] = {"KeyWorldPosition", "LastCheckPoint"};
@@ -119,21 +119,50 @@ constexpr const char* kStrings[] = {"Cohort"};
 
 constexpr const char* kEvents[] = {
     // The global events of the game scene's holder.
-    "OnTargetCutInform", "OnItargetableRaise", "OnTargetCut", "OnLevelCutPercentage", "OnPopValueRequest",
-    "OnFillUpKnifePlayed", "ProgressionKnifeUnlocked", "OnShopRefresh", "OnBonusWorldReady",
-    "OnTargetCutPositionMultiplierScenario", "OnCheckPointReached", "OnGameSuccess", "OnCoinCollectionStarted",
-    "OnMaxMultiplierReached", "OnLevelGenerated", "OnTargetCutCustomScore", "_DebugOnButtonBinderClicked",
+    "OnTargetCutInform",
+    "OnItargetableRaise",
+    "OnTargetCut",
+    "OnLevelCutPercentage",
+    "OnPopValueRequest",
+    "OnFillUpKnifePlayed",
+    "ProgressionKnifeUnlocked",
+    "OnShopRefresh",
+    "OnBonusWorldReady",
+    "OnTargetCutPositionMultiplierScenario",
+    "OnCheckPointReached",
+    "OnGameSuccess",
+    "OnCoinCollectionStarted",
+    "OnMaxMultiplierReached",
+    "OnLevelGenerated",
+    "OnTargetCutCustomScore",
+    "_DebugOnButtonBinderClicked",
     "OnGameOffLine",
     // Flow, save and A/B.
-    "OnTriggerSave", "OnGameInitialized", "ONAbSetupDone", "OnLevelGeneratedGameEvent", "OnLoadLevelCompleted",
+    "OnTriggerSave",
+    "OnGameInitialized",
+    "ONAbSetupDone",
+    "OnLevelGeneratedGameEvent",
+    "OnLoadLevelCompleted",
     "OnMapSpawned",
     // Knife play and the run's end.
-    "OnGameRestartRequest", "OnKnockedBack", "OnGameFailed", "OnKeyPickedUpGlobal", "OnDoFeedback",
-    "OnPopValueString", "OnExtraLifeRequest", "OnExtraLifeOffered", "OnExtraLifeDeclined",
-    "OnRewardedVideoClicked", "OnPlayerClickedRewardRW",
+    "OnGameRestartRequest",
+    "OnKnockedBack",
+    "OnGameFailed",
+    "OnKeyPickedUpGlobal",
+    "OnDoFeedback",
+    "OnPopValueString",
+    "OnExtraLifeRequest",
+    "OnExtraLifeOffered",
+    "OnExtraLifeDeclined",
+    "OnRewardedVideoClicked",
+    "OnPlayerClickedRewardRW",
     // Ads.
-    "OnRewardedAddRequest", "OnRestartRequested", "OnGetExtraMoneyPlayed", "OnGetExtraThrowPlayed",
-    "OnDoubleMoneyPlayed", "OnInterstitialCompleted",
+    "OnRewardedAddRequest",
+    "OnRestartRequested",
+    "OnGetExtraMoneyPlayed",
+    "OnGetExtraThrowPlayed",
+    "OnDoubleMoneyPlayed",
+    "OnInterstitialCompleted",
 };
 
 struct TestSpec {
@@ -173,10 +202,25 @@ constexpr TestSpec kTests[] = {
 
 // The data center's containers. Append only: loading matches entries by position.
 constexpr const char* kContainerOrder[] = {
-    "MainScore",     "PlayerLevel",          "CurrentWorld",  "LastMapLevel",   "LastBonusLevel",
-    "CurrentBonusLevel", "ChestKeys",        "SelectedItem",  "SoundOn",        "VibrationOn",
-    "LastLevelKeyPickedUp", "UnlockedKnife", "KnifeTotlUnlockProgress", "AllItemsUnlocked", "UseBaseEnd",
-    "QualityIndex",  "LastAverageFrames",    "Gun_Settings",  "UnlockedItems",
+    "MainScore",
+    "PlayerLevel",
+    "CurrentWorld",
+    "LastMapLevel",
+    "LastBonusLevel",
+    "CurrentBonusLevel",
+    "ChestKeys",
+    "SelectedItem",
+    "SoundOn",
+    "VibrationOn",
+    "LastLevelKeyPickedUp",
+    "UnlockedKnife",
+    "KnifeTotlUnlockProgress",
+    "AllItemsUnlocked",
+    "UseBaseEnd",
+    "QualityIndex",
+    "LastAverageFrames",
+    "Gun_Settings",
+    "UnlockedItems",
 };
 
 template <class T, class D>

@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
-#include "engine/platform/WallClock.h"
+#include "engine/core/WallClock.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
-#include "engine/platform/WallClock.h"
+#include "engine/core/WallClock.h"
 
 namespace engine {
 

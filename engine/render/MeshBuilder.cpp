@@ -5,7 +5,6 @@
 #include "engine/core/Mathf.h"
 
 namespace engine::MeshBuilder {
-namespace {
 
 void Quad(Mesh& m, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 n, Color col) {
   const auto base = static_cast<uint32_t>(m.vertices.size());
@@ -42,8 +41,6 @@ void BoxInto(Mesh& m, Vector3 mn, Vector3 mx, Color c) {
   Quad(m, {x0, y1, z0}, {x1, y1, z0}, {x1, y1, z1}, {x0, y1, z1}, {0, 1, 0}, c);   // +y
   Quad(m, {x0, y0, z1}, {x1, y0, z1}, {x1, y0, z0}, {x0, y0, z0}, {0, -1, 0}, c);  // -y
 }
-
-}  // namespace
 
 Mesh Box(Vector3 size, Color color) {
   Mesh m;
@@ -164,33 +161,6 @@ void Append(Mesh& into, const Mesh& part, Vector3 offset, size_t submesh) {
   }
   for (uint32_t i : part.submeshes[0]) into.submeshes[submesh].push_back(base + i);
   into.Touch();
-}
-
-Mesh Knife(const KnifeShape& k) {
-  Mesh knife;
-  knife.submeshes.resize(3);
-  // Blade: a flat body tapering to a point, with a bevelled edge on +x.
-  Mesh blade;
-  const float t = k.bladeThickness / 2, w = k.bladeWidth, L = k.bladeLength, g = k.guardLength / 2;
-  const Color bc = k.bladeColor;
-  const Vector3 spineB{-w * 0.35f, g, 0}, edgeB{w * 0.65f, g, 0}, spineT{-w * 0.35f, g + L * 0.8f, 0},
-      tip{-w * 0.2f, g + L, 0};
-  const Vector3 f{0, 0, t}, b{0, 0, -t};
-  // Front and back faces (edge tapers to zero thickness).
-  Tri(blade, spineB + b, edgeB, spineT + b, bc);
-  Tri(blade, spineT + b, edgeB, tip, bc);
-  Tri(blade, spineB + f, spineT + f, edgeB, bc);
-  Tri(blade, spineT + f, tip, edgeB, bc);
-  // Spine strip.
-  Quad(blade, spineB + f, spineB + b, spineT + b, spineT + f, {-1, 0, 0}, bc);
-  Tri(blade, spineT + f, spineT + b, tip, bc);
-  Append(knife, blade, {}, 0);
-  Append(knife, Box({k.guardWidth, k.guardLength, k.guardThickness}, k.guardColor), {-w * 0.1f, 0, 0}, 1);
-  Mesh handle = Cylinder(k.handleRadius, k.handleLength, 12, k.handleColor);
-  Append(knife, handle, {-w * 0.1f, -g - k.handleLength / 2, 0}, 2);
-  Append(knife, Sphere(k.handleRadius * 1.3f, 6, 12, k.guardColor), {-w * 0.1f, -g - k.handleLength, 0}, 1);
-  knife.Touch();
-  return knife;
 }
 
 }  // namespace engine::MeshBuilder

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "game/abtest/ABTest.h"
+#include "game/data/ABTest.h"
 
 class ABTestChecker : public engine::Component {
  public:

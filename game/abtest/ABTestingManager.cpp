@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/HttpGet.h"
-#include "game/flow/RemoteConfigLoader.h"
+#include "game/abtest/RemoteConfigLoader.h"
 
 namespace QuilloManagers {
 
@@ -55,9 +55,8 @@ void ABTestingManager::CheckConnectivity() {
 engine::Routine ABTestingManager::CheckInternetConnection(std::function<void(bool)> action) {
   // Shared with the callback: the routine may be stopped before the answer arrives.
   auto result = std::make_shared<std::optional<bool>>();
-  const uint64_t id = engine::HttpGet::Send(connectivityUrl, [result](const engine::HttpResponse& r) {
-    *result = r.completed && r.error.empty();
-  });
+  const uint64_t id = engine::HttpGet::Send(
+      connectivityUrl, [result](const engine::HttpResponse& r) { *result = r.completed && r.error.empty(); });
   (void)id;
   // The predicate holds a plain pointer: the frame keeps `result` alive while it waits.
   const std::optional<bool>* answer = result.get();

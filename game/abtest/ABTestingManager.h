@@ -9,12 +9,12 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "game/abtest/ABTest.h"
 #include "game/abtest/RemoteConfigSettings.h"
+#include "game/data/ABTest.h"
 #include "game/data/BoolValue.h"
 #include "game/data/DataCenter.h"
 #include "game/data/GameEvent.h"
-#include "game/flow/IInitializable.h"
+#include "game/data/IInitializable.h"
 
 namespace QuilloManagers {
 

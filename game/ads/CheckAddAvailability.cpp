@@ -1,8 +1,8 @@
 #include "game/ads/CheckAddAvailability.h"
 
 #include "game/ads/NativeAdManger.h"
+#include "game/data/GlobalDate.h"
 #include "game/data/GlobalEventHolder.h"
-#include "game/flow/GlobalDate.h"
 
 void CheckAddAvailability::OpenQnPush() {
   if (NativeAdManger* ads = NativeAdManger::Instance()) {

@@ -6,8 +6,8 @@
 #include "engine/core/Time.h"
 #include "game/ads/AdTip.h"
 #include "game/ads/ChannelAds.h"
+#include "game/data/GlobalDate.h"
 #include "game/data/IntValue.h"
-#include "game/flow/GlobalDate.h"
 
 namespace {
 constexpr const char* kAdColor = "<color=#21FF16><b>";

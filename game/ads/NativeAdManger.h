@@ -15,7 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector.h"
 #include "game/ads/AdClock.h"
-#include "game/flow/SingletonMono.h"
+#include "game/util/SingletonMono.h"
 
 namespace DataSystem {
 class IntValue;

@@ -6,7 +6,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "game/ads/ChannelAds.h"
 #include "game/ads/NativeAdManger.h"
-#include "game/flow/GlobalDate.h"
+#include "game/data/GlobalDate.h"
 
 namespace {
 constexpr const char* kStat = "<color=#00C1FF><b>";

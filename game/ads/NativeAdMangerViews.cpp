@@ -9,7 +9,7 @@
 #include "game/ads/ChannelAds.h"
 #include "game/ads/NativeAdManger.h"
 #include "game/ads/ScreenRects.h"
-#include "game/flow/GlobalDate.h"
+#include "game/data/GlobalDate.h"
 
 namespace {
 constexpr const char* kNative = "load_msg";

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
-#include "game/flow/GlobalDate.h"
+#include "game/data/GlobalDate.h"
 
 namespace DataSystem {
 

@@ -1,7 +1,7 @@
 #include "game/data/RestartScriptableObject.h"
 
 #include "engine/core/SceneManager.h"
-#include "game/abtest/ABTest.h"
+#include "game/data/ABTest.h"
 
 namespace DataSystem {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "game/data/BoolValue.h"
+#include "game/data/GlobalDate.h"
 #include "game/data/IntValue.h"
-#include "game/flow/GlobalDate.h"
 
 namespace QuilloManagers {
 

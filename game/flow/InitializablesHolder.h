@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "game/flow/IInitializable.h"
+#include "game/data/IInitializable.h"
 
 namespace GameLogic {
 

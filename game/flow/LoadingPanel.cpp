@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/ChannelAds.h"
 #include "game/ads/NativeAdManger.h"
-#include "game/flow/GlobalDate.h"
+#include "game/data/GlobalDate.h"
 #include "game/flow/LoadingDisplay.h"
 
 namespace {

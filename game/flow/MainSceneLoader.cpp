@@ -5,10 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Slider.h"
+#include "game/abtest/RemoteConfigLoader.h"
 #include "game/ads/ChannelAds.h"
 #include "game/ads/NativeAdManger.h"
-#include "game/flow/GlobalDate.h"
-#include "game/flow/RemoteConfigLoader.h"
+#include "game/data/GlobalDate.h"
 
 void MainSceneLoader::Start() {
   GlobalDate::channel = ChannelAds::ChannelName();

@@ -1,7 +1,7 @@
 #include "game/flow/MenuButton.h"
 
+#include "game/data/GlobalDate.h"
 #include "game/data/IntValue.h"
-#include "game/flow/GlobalDate.h"
 
 void MenuButton::Start() {
   const int level = playerLevel ? playerLevel->MyValue() : 0;

@@ -1,7 +1,7 @@
 #include "game/flow/PreStartCanvasHandler.h"
 
 #include "game/ads/NativeAdManger.h"
-#include "game/flow/GlobalDate.h"
+#include "game/data/GlobalDate.h"
 
 void PreStartCanvasHandler::OnInitialized(std::function<void()> onInitialiezd) {
   onInitializedPending = std::move(onInitialiezd);

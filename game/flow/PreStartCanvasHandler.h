@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "game/flow/IInitializable.h"
+#include "game/data/IInitializable.h"
 
 class PreStartCanvasHandler : public engine::Component, public IInitializable {
  public:

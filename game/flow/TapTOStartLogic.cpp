@@ -1,8 +1,8 @@
 #include "game/flow/TapTOStartLogic.h"
 
 #include "engine/core/Object.h"
+#include "game/data/GlobalDate.h"
 #include "game/data/IntValue.h"
-#include "game/flow/GlobalDate.h"
 
 void TapTOStartLogic::OnPointerDown() {
   if (downpointer) return;

@@ -6,7 +6,7 @@
 #include "game/ads/NativeAdManger.h"
 #include "game/data/BoolValue.h"
 #include "game/data/GameEvent.h"
-#include "game/flow/GlobalDate.h"
+#include "game/data/GlobalDate.h"
 #include "game/knife/KnifeConstraints.h"
 #include "game/knife/KnifeMover.h"
 

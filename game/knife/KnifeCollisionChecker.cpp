@@ -15,16 +15,16 @@
 #include "game/data/BoolValue.h"
 #include "game/data/GameEvent.h"
 #include "game/data/GlobalEventHolder.h"
-#include "game/knife/ITargetable.h"
+#include "game/data/ITargetable.h"
 #include "game/knife/KnifeMover.h"
 #include "game/knife/KnifeStopper.h"
 #include "game/knife/KnifeTarget.h"
 #include "game/knife/SafePointReached.h"
 #include "game/knife/SlabHandler.h"
-#include "game/knife/Taggable.h"
 #include "game/presentation/CallHaptic.h"
 #include "game/score/ScoreManager.h"
 #include "game/util/ExtensionMethods.h"
+#include "game/util/Taggable.h"
 
 using engine::Vector3;
 

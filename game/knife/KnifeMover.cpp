@@ -10,17 +10,15 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/data/BoolValue.h"
 #include "game/data/GameEvent.h"
+#include "game/data/GlobalDate.h"
 #include "game/data/IntValue.h"
-#include "game/flow/GlobalDate.h"
 #include "game/knife/KnifeConstraints.h"
 #include "game/util/Utility.h"
 
 using engine::Quaternion;
 using engine::Vector3;
 
-void KnifeMover::Start() {
-  quaternionAnglecounter = transform().eulerAngles().x + quaternionRotspeed - 100;
-}
+void KnifeMover::Start() { quaternionAnglecounter = transform().eulerAngles().x + quaternionRotspeed - 100; }
 
 void KnifeMover::FixedUpdate() {
   if (!rotationStarted) return;

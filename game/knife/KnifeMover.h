@@ -10,9 +10,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/ResponseList.h"
 #include "engine/core/Vector.h"
+#include "game/data/ITargetable.h"
 #include "game/knife/IConveyable.h"
 #include "game/knife/IStoppable.h"
-#include "game/knife/ITargetable.h"
 
 namespace engine {
 class Rigidbody;

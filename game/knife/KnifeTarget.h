@@ -8,8 +8,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ResponseList.h"
+#include "game/data/ITargetable.h"
 #include "game/knife/IConveyable.h"
-#include "game/knife/ITargetable.h"
 
 namespace engine {
 class Collider;

@@ -2,8 +2,8 @@
 
 #include "engine/core/Prefab.h"
 #include "game/data/BoolValue.h"
+#include "game/data/GlobalDate.h"
 #include "game/data/IntValue.h"
-#include "game/flow/GlobalDate.h"
 
 void PlayerWeaponChanger::Start() { GlobalDate::bigWeapon = false; }
 
@@ -20,8 +20,10 @@ void PlayerWeaponChanger::Replace(const engine::Prefab* model) {
 }
 
 void PlayerWeaponChanger::SetPlayerWeapon() {
-  if (useShop && useShop->MyValue()) OnShopItemUnlocked(selectedItem ? selectedItem->MyValue() : 0);
-  else InstantiateDefaultKnife();
+  if (useShop && useShop->MyValue())
+    OnShopItemUnlocked(selectedItem ? selectedItem->MyValue() : 0);
+  else
+    InstantiateDefaultKnife();
 }
 
 void PlayerWeaponChanger::OnShopItemUnlocked(int shopItemId) {
@@ -35,8 +37,10 @@ void PlayerWeaponChanger::InstantiateDefaultKnife() { Replace(defaultKnife); }
 
 void PlayerWeaponChanger::CheckBonusLevel() {
   if (!bonusLevelActive || !bonusLevelActive->MyValue()) return;
-  if (useShop && useShop->MyValue()) ReinstantiateSameWeapon();
-  else InstantiateDefaultKnife();
+  if (useShop && useShop->MyValue())
+    ReinstantiateSameWeapon();
+  else
+    InstantiateDefaultKnife();
 }
 
 void PlayerWeaponChanger::ReinstantiateSameWeapon() {
@@ -47,7 +51,8 @@ void PlayerWeaponChanger::ChangeWeapon() {
   if (weapons.empty() || !weaponHolder) return;
   if (weaponHolder->childCount() > 0) engine::DestroyImmediate(&weaponHolder->GetChild(0)->gameObject());
   const engine::Prefab* next = weapons[counter];
-  if (next) weapon = engine::Instantiate(*next, weaponHolder->position(), weaponHolder->rotation(), weaponHolder);
+  if (next)
+    weapon = engine::Instantiate(*next, weaponHolder->position(), weaponHolder->rotation(), weaponHolder);
   counter = (counter + 1) % static_cast<int>(weapons.size());
 }
 

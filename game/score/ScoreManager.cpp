@@ -5,10 +5,10 @@
 #include "engine/core/Time.h"
 #include "game/data/BoolValue.h"
 #include "game/data/GameEvent.h"
+#include "game/data/GlobalDate.h"
 #include "game/data/GlobalEventHolder.h"
+#include "game/data/ITargetable.h"
 #include "game/data/IntValue.h"
-#include "game/flow/GlobalDate.h"
-#include "game/knife/KnifeTarget.h"
 
 namespace QuilloManagers {
 
@@ -25,7 +25,8 @@ engine::Routine ScoreManager::SubscribeLater() {
   co_await engine::WaitForSeconds{0.5f};
   auto* g = DataSystem::GlobalEventHolder::_aInstance();
   if (g && g->OnCoinCollectionStarted)
-    coinCollection = g->OnCoinCollectionStarted->OnRaiseEmpty.Subscribe([this] { OnCoinCollectionStarted(); });
+    coinCollection =
+        g->OnCoinCollectionStarted->OnRaiseEmpty.Subscribe([this] { OnCoinCollectionStarted(); });
 }
 
 void ScoreManager::OnDisable() {
@@ -94,7 +95,7 @@ void ScoreManager::MinimumReward() {
 }
 
 void ScoreManager::GetTotalTargets() {
-  totalTargets = static_cast<int>(engine::FindObjectsOfType<KnifeTarget>().size());
+  totalTargets = static_cast<int>(engine::FindObjectsOfType<ITargetable>().size());
 }
 
 void ScoreManager::OnCoinCollectionStarted() { StartCoroutine(CountUp()); }

@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "game/knife/Taggable.h"
+#include "game/util/Taggable.h"
 
 using engine::Vector3;
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "content/course/KnifeModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
@@ -29,7 +30,7 @@ static void BM_BuildFrameDrawList(benchmark::State& state) {
   cam->transform().SetPosition({0, 3, -6});
   cam->transform().LookAt({0, 0, 20});
   auto box = std::make_shared<Mesh>(MeshBuilder::Box({1, 1, 1}));
-  auto knife = std::make_shared<Mesh>(MeshBuilder::Knife());
+  auto knife = std::make_shared<Mesh>(content::KnifeModel());
   auto mat = Material::Create(Color::red());
   for (int i = 0; i < 300; ++i) {
     GameObject* go = GameObject::Create("m" + std::to_string(i));

@@ -10,7 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/sdl/Window.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/RenderDemo.h"
+#include "tests/visual/RenderDemo.h"
 
 int main(int argc, char** argv) {
   std::string shot;
@@ -26,7 +26,9 @@ int main(int argc, char** argv) {
     }
   }
   engine::Runtime rt;
-  auto window = engine::sdl::Window::Create();
+  engine::sdl::WindowOptions options;
+  options.title = "Knife Course demo";
+  auto window = engine::sdl::Window::Create(options);
   if (!window) return 1;
   int status = 0;
   {

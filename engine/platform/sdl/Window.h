@@ -14,7 +14,7 @@ namespace engine::sdl {
 
 struct WindowOptions {
   int width = 540, height = 960;
-  std::string title = "Knife Course";
+  std::string title;
   bool vsync = true;
   bool resizable = true;
   bool hidden = false;

@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/WallClock.h"
+#include "engine/core/WallClock.h"
 
 namespace {
 

@@ -122,9 +122,8 @@ TEST(Particles, EmitLiveFallAndFade) {
 }
 
 TEST(Meshes, BuildersGiveClosedConsistentMeshes) {
-  const Mesh meshes[] = {MeshBuilder::Box({1, 2, 3}),   MeshBuilder::Cylinder(0.5f, 2),
-                         MeshBuilder::Sphere(1),        MeshBuilder::Capsule(0.5f, 2),
-                         MeshBuilder::Wedge({1, 1, 2}), MeshBuilder::Knife()};
+  const Mesh meshes[] = {MeshBuilder::Box({1, 2, 3}), MeshBuilder::Cylinder(0.5f, 2), MeshBuilder::Sphere(1),
+                         MeshBuilder::Capsule(0.5f, 2), MeshBuilder::Wedge({1, 1, 2})};
   for (const Mesh& m : meshes) {
     EXPECT_EQ(m.normals.size(), m.vertices.size());
     EXPECT_EQ(m.uvs.size(), m.vertices.size());
@@ -136,7 +135,6 @@ TEST(Meshes, BuildersGiveClosedConsistentMeshes) {
   EXPECT_EQ(MeshBuilder::Box({1, 2, 3}).bounds().size(), (Vector3{1, 2, 3}));
   const Bounds cap = MeshBuilder::Capsule(0.5f, 3).bounds();
   EXPECT_NEAR(cap.size().y, 3, 1e-4f);
-  EXPECT_EQ(MeshBuilder::Knife().submeshes.size(), 3u);
 }
 
 TEST(Text, Utf8WrapAndBestFit) {

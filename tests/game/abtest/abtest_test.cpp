@@ -1,3 +1,5 @@
+#include "game/data/ABTest.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -5,7 +7,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/HttpGet.h"
-#include "game/abtest/ABTest.h"
 #include "game/abtest/ABTestingManager.h"
 #include "game/abtest/CheckMyAbTest.h"
 #include "game/abtest/EndsABTestCheck.h"

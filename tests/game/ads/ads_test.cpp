@@ -10,7 +10,7 @@
 #include "engine/sdk/SdkSimulator.h"
 #include "game/ads/NativeAdManger.h"
 #include "game/ads/SmallAdWidgets.h"
-#include "game/flow/GlobalDate.h"
+#include "game/data/GlobalDate.h"
 
 namespace {
 

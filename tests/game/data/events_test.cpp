@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/abtest/ABTest.h"
+#include "game/data/ABTest.h"
 #include "game/data/GameEvent.h"
 #include "game/data/GameEventListeners.h"
 #include "tests/game/data/DataFixture.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/WallClock.h"
+#include "engine/core/WallClock.h"
+#include "game/data/GlobalDate.h"
 #include "game/data/GlobalEventHolder.h"
-#include "game/flow/GlobalDate.h"
 #include "tests/game/data/DataFixture.h"
 
 using namespace DataSystem;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneManager.h"
-#include "game/abtest/ABTest.h"
+#include "game/data/ABTest.h"
 #include "game/data/RestartScriptableObject.h"
 #include "tests/game/data/DataFixture.h"
 
@@ -47,15 +47,14 @@ TEST_F(RestartTest, ChoosesGameOrMapScene) {
     int scene, lastMapAfter;
   };
   const Case cases[] = {
-      {10, 5, true, true, false, 1, 5},    // a bonus level comes first
-      {10, 5, false, true, false, 2, 10},  // every fifth level shows the map once
-      {10, 10, false, true, false, 1, 10}, // ... only once per level
-      {10, 5, false, false, false, 1, 5},  // map test off
-      {7, 5, false, true, true, 2, 7},     // after a bonus level
-      {7, 5, false, true, false, 1, 5},
-      {0, 5, false, true, false, 1, 5},    // level 0 never shows the map
-      {-5, 0, false, true, false, 1, 0},   // nor a negative multiple
-      {5, 0, true, true, true, 2, 5},      // bonus already active: the bonus rule does not hold
+      {10, 5, true, true, false, 1, 5},     // a bonus level comes first
+      {10, 5, false, true, false, 2, 10},   // every fifth level shows the map once
+      {10, 10, false, true, false, 1, 10},  // ... only once per level
+      {10, 5, false, false, false, 1, 5},   // map test off
+      {7, 5, false, true, true, 2, 7},      // after a bonus level
+      {7, 5, false, true, false, 1, 5},    {0, 5, false, true, false, 1, 5},  // level 0 never shows the map
+      {-5, 0, false, true, false, 1, 0},                                      // nor a negative multiple
+      {5, 0, true, true, true, 2, 5},  // bonus already active: the bonus rule does not hold
   };
   for (const Case& c : cases) {
     r.playerLevel->Value = c.level;

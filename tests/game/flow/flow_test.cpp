@@ -7,12 +7,12 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Runtime.h"
 #include "engine/sdk/SdkSimulator.h"
+#include "game/abtest/RemoteConfigLoader.h"
 #include "game/data/GameEvent.h"
+#include "game/data/GlobalDate.h"
 #include "game/data/IntValue.h"
 #include "game/flow/GameInitializer.h"
-#include "game/flow/GlobalDate.h"
 #include "game/flow/LoadingPanel.h"
-#include "game/flow/RemoteConfigLoader.h"
 #include "game/flow/TapTOStartLogic.h"
 
 namespace {

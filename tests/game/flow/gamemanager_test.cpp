@@ -6,9 +6,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "game/data/BoolValue.h"
+#include "game/data/GlobalDate.h"
 #include "game/data/IntValue.h"
-#include "game/flow/GlobalDate.h"
-#include "game/flow/SingletonMono.h"
+#include "game/util/SingletonMono.h"
 
 namespace {
 

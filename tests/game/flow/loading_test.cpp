@@ -8,10 +8,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/sdk/SdkSimulator.h"
-#include "game/flow/GlobalDate.h"
+#include "game/abtest/RemoteConfigLoader.h"
+#include "game/data/GlobalDate.h"
 #include "game/flow/LoadingPanel.h"
 #include "game/flow/MainSceneLoader.h"
-#include "game/flow/RemoteConfigLoader.h"
 
 namespace {
 

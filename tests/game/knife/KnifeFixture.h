@@ -12,18 +12,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Runtime.h"
-#include "tests/support/OwnedAssets.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Shapes.h"
 #include "game/data/BoolValue.h"
 #include "game/data/GameEvent.h"
+#include "game/data/GlobalDate.h"
 #include "game/data/GlobalEventHolder.h"
-#include "game/flow/GlobalDate.h"
 #include "game/knife/KnifeCollisionChecker.h"
 #include "game/knife/KnifeMover.h"
 #include "game/knife/KnifeStopper.h"
-#include "game/knife/Taggable.h"
-#include "game/knife/TagsHolder.h"
+#include "game/util/Taggable.h"
+#include "game/util/TagsHolder.h"
+#include "tests/support/OwnedAssets.h"
 
 namespace knife_test {
 

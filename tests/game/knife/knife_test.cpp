@@ -5,20 +5,20 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Runtime.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Shapes.h"
 #include "game/data/BoolValue.h"
 #include "game/data/GameEvent.h"
+#include "game/data/GlobalDate.h"
 #include "game/data/GlobalEventHolder.h"
 #include "game/data/IntValue.h"
-#include "game/flow/GlobalDate.h"
 #include "game/knife/CheckPointRestart.h"
 #include "game/knife/KeyPickupHandler.h"
 #include "game/knife/KnifeCollisionChecker.h"
 #include "game/knife/KnifeMover.h"
 #include "game/score/ScoreManager.h"
-#include "engine/core/PlayerPrefs.h"
-#include "engine/core/Runtime.h"
 #include "tests/support/OwnedAssets.h"
 
 namespace {
@@ -95,8 +95,8 @@ TEST_F(KnifeTest, ScoreFeedbackComesOnceAfterABurstAndMinimumRewardTable) {
     bool challenge;
     int expectIn, expectMainDelta;
   };
-  const Case cases[] = {{0, false, 10, 10}, {-5, false, 10, 10}, {1, false, 1, 0}, {0, true, 2000, 0},
-                        {700, true, 2000, 0}};
+  const Case cases[] = {
+      {0, false, 10, 10}, {-5, false, 10, 10}, {1, false, 1, 0}, {0, true, 2000, 0}, {700, true, 2000, 0}};
   for (const Case& c : cases) {
     in->SetMyValue(c.inGame);
     GlobalDate::isChallengeMode = c.challenge;
@@ -131,7 +131,8 @@ struct KnifeParts {
   KnifeCollisionChecker* checker;
 };
 
-KnifeParts MakeKnife(DataSystem::BoolValue* gameOver, DataSystem::GameEvent* knocked, DataSystem::GameEvent* restart) {
+KnifeParts MakeKnife(DataSystem::BoolValue* gameOver, DataSystem::GameEvent* knocked,
+                     DataSystem::GameEvent* restart) {
   engine::Runtime::BuildScope scope;
   GameObject* root = GameObject::Create("Knife");
   root->AddComponent<engine::BoxCollider>(Vector3{0.2f, 1, 0.1f});

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/knife/TagsHolder.h"
+#include "game/util/TagsHolder.h"
 
 class Taggable : public engine::Component {
  public:

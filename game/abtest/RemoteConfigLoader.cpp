@@ -1,4 +1,4 @@
-#include "game/flow/RemoteConfigLoader.h"
+#include "game/abtest/RemoteConfigLoader.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

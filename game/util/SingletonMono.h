@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "game/flow/TypeName.h"
+#include "game/util/TypeName.h"
 
 template <class T>
 class SingletonMono : public engine::Component {

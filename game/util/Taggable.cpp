@@ -1,4 +1,4 @@
-#include "game/knife/Taggable.h"
+#include "game/util/Taggable.h"
 
 bool Taggable::CompareMyTag(std::string_view comparer) const {
   if (!tHolder) return false;

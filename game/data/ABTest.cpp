@@ -1,4 +1,4 @@
-#include "game/abtest/ABTest.h"
+#include "game/data/ABTest.h"
 
 #include "engine/core/Log.h"
 

@@ -1,4 +1,4 @@
-#include "engine/platform/WallClock.h"
+#include "engine/core/WallClock.h"
 
 #include <chrono>
 #include <ctime>

@@ -1,7 +1,8 @@
-#include "engine/ui/RenderDemo.h"
+#include "tests/visual/RenderDemo.h"
 
 #include <memory>
 
+#include "content/course/KnifeModel.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -72,7 +73,7 @@ RenderDemo BuildRenderDemo(bool spin) {
   floor->transform().SetPosition({0, -0.1f, 3});
 
   d.knife = GameObject::Create("Knife");
-  d.knife->AddComponent<MeshFilter>(std::make_shared<Mesh>(MeshBuilder::Knife()));
+  d.knife->AddComponent<MeshFilter>(std::make_shared<Mesh>(content::KnifeModel()));
   auto* mr = d.knife->AddComponent<MeshRenderer>();
   mr->SetSharedMaterials({Material::Create(Color::white(), "Blade"),
                           Material::Create(Color::white(), "Guard"),

@@ -1,4 +1,4 @@
-#include "game/flow/GlobalDate.h"
+#include "game/data/GlobalDate.h"
 
 #include <algorithm>
 
