@@ -3,6 +3,7 @@
 // the course floor, the menu and a simple end panel.
 #include "content/course/TestCourse.h"
 #include "content/scenes/Scenes.h"
+#include "content/scenes/ShopObjects.h"
 #include "content/scenes/UiKit.h"
 #include "content/values/Values.h"
 #include "engine/core/AssetDatabase.h"
@@ -306,6 +307,7 @@ void BuildGameScene() {
         else if (onClosed)
           onClosed();
       };
+  BuildShopObjects(knife);
 }
 
 }  // namespace content::scenes
