@@ -3,11 +3,15 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <signal.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
@@ -89,11 +93,79 @@ std::optional<HttpResponse> Fetch(const std::string& url, double timeout = 5.0) 
   return got;
 }
 
+// A free loopback port (free when asked; the caller binds it right away).
+int FreePort() {
+  int probe = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(probe, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  socklen_t len = sizeof addr;
+  getsockname(probe, reinterpret_cast<sockaddr*>(&addr), &len);
+  close(probe);
+  return ntohs(addr.sin_port);
+}
+
+// `openssl s_server -www` on 127.0.0.1 with a fresh self-signed certificate for that
+// address; it answers "GET /" with a status page.
+class TlsServer {
+ public:
+  TlsServer() {
+    dir_ = std::filesystem::temp_directory_path() / ("kc-tls-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir_);
+    const std::string make =
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1"
+        " -addext subjectAltName=IP:127.0.0.1 -keyout '" +
+        (dir_ / "key.pem").string() + "' -out '" + cert() + "' >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0) return;
+    port_ = FreePort();
+    pid_ = fork();
+    if (pid_ == 0) {
+      const std::string accept = "127.0.0.1:" + std::to_string(port_);
+      const std::string key = (dir_ / "key.pem").string(), crt = cert();
+      freopen("/dev/null", "w", stdout);
+      freopen("/dev/null", "w", stderr);
+      execlp("openssl", "openssl", "s_server", "-accept", accept.c_str(), "-cert", crt.c_str(), "-key",
+             key.c_str(), "-www", "-quiet", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    // Ready once it accepts a connection.
+    for (int i = 0; i < 200 && !ready_; ++i) {
+      int fd = socket(AF_INET, SOCK_STREAM, 0);
+      sockaddr_in addr{};
+      addr.sin_family = AF_INET;
+      addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+      addr.sin_port = htons(static_cast<uint16_t>(port_));
+      ready_ = connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+      close(fd);
+      if (!ready_) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+  ~TlsServer() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  bool ready() const { return ready_; }
+  std::string cert() const { return (dir_ / "cert.pem").string(); }
+  std::string Url() const { return "https://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+ private:
+  std::filesystem::path dir_;
+  int port_ = 0;
+  pid_t pid_ = -1;
+  bool ready_ = false;
+};
+
 class HttpGetTest : public ::testing::Test {
  protected:
   void SetUp() override { engine::Debug::SetStderrEnabled(false); }
   void TearDown() override {
     HttpGet::Shutdown();
+    HttpGet::SetTrustedCertificates("");
     engine::Debug::SetStderrEnabled(true);
   }
 };
@@ -142,7 +214,6 @@ TEST_F(HttpGetTest, FailuresReachTheCallbackWithAReason) {
     const char* reason;
   } cases[] = {
       {refusedUrl, "refused"},
-      {"https://127.0.0.1/", "https"},
       {"ftp://127.0.0.1/", "http://"},
       {"http://127.0.0.1/a b", "blanks"},
       {"http://127.0.0.1/\r\nX-Injected: 1", "control"},
@@ -151,7 +222,9 @@ TEST_F(HttpGetTest, FailuresReachTheCallbackWithAReason) {
   };
   LoopbackServer shortBody("HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\nonly this");
   LoopbackServer noStatus("hello there\r\n\r\n");
-  const Case served[] = {{shortBody.Url("/"), "cut short"}, {noStatus.Url("/"), "status line"}};
+  LoopbackServer huge("HTTP/1.1 200 OK\r\nContent-Length: 900000000\r\n\r\nstart of a huge body");
+  const Case served[] = {
+      {shortBody.Url("/"), "cut short"}, {noStatus.Url("/"), "status line"}, {huge.Url("/"), "larger than"}};
   std::vector<Case> all(std::begin(cases), std::end(cases));
   all.insert(all.end(), std::begin(served), std::end(served));
   for (const auto& c : all) {
@@ -161,6 +234,41 @@ TEST_F(HttpGetTest, FailuresReachTheCallbackWithAReason) {
     EXPECT_FALSE(r->ok());
     EXPECT_NE(r->error.find(c.reason), std::string::npos) << c.url << " -> " << r->error;
   }
+}
+
+TEST_F(HttpGetTest, HttpsTrustsOnlyCertificatesItCanVerify) {
+  TlsServer server;
+  ASSERT_TRUE(server.ready()) << "openssl s_server did not start";
+  const auto refused = Fetch(server.Url());
+  ASSERT_TRUE(refused);
+  EXPECT_FALSE(refused->completed);
+  EXPECT_NE(refused->error.find("certificate"), std::string::npos) << refused->error;
+
+  HttpGet::SetTrustedCertificates(server.cert());
+  const auto trusted = Fetch(server.Url());
+  ASSERT_TRUE(trusted);
+  EXPECT_TRUE(trusted->ok()) << trusted->error;
+  EXPECT_NE(trusted->body.find("s_server"), std::string::npos);
+}
+
+TEST_F(HttpGetTest, RedirectsAreFollowedAFewTimesOnly) {
+  LoopbackServer target("HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\narrived");
+  LoopbackServer hop("HTTP/1.1 302 Found\r\nLocation: " + target.Url("/end") +
+                     "\r\nContent-Length: 0\r\n\r\n");
+  const auto r = Fetch(hop.Url("/start"));
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->ok()) << r->error;
+  EXPECT_EQ(r->body, "arrive");
+  EXPECT_EQ(target.request().rfind("GET /end HTTP/1.1\r\n", 0), 0u);
+
+  // Four hops in a row: one more than allowed.
+  LoopbackServer h4("HTTP/1.1 302 Found\r\nLocation: /x\r\nContent-Length: 0\r\n\r\n");
+  LoopbackServer h3("HTTP/1.1 302 Found\r\nLocation: " + h4.Url("/") + "\r\nContent-Length: 0\r\n\r\n");
+  LoopbackServer h2("HTTP/1.1 302 Found\r\nLocation: " + h3.Url("/") + "\r\nContent-Length: 0\r\n\r\n");
+  LoopbackServer h1("HTTP/1.1 302 Found\r\nLocation: " + h2.Url("/") + "\r\nContent-Length: 0\r\n\r\n");
+  const auto tooMany = Fetch(h1.Url("/"));
+  ASSERT_TRUE(tooMany);
+  EXPECT_FALSE(tooMany->completed);
 }
 
 TEST_F(HttpGetTest, SilentServerTimesOut) {
