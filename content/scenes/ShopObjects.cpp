@@ -229,6 +229,7 @@ void BuildFillUp(GameObject* listeners) {
   fill->OnUnlocked.AddPersistent([providerRef, pictureRef] {
     if (pictureRef) pictureRef->SetActive(true);
     if (providerRef) providerRef->OnKnifeUnlocked();
+    SaveNow();  // the bar has moved on to the next knife
   });
   go.SetActive(false);
 

@@ -17,6 +17,10 @@
 #include "game/shop/ShopData.h"
 #include "game/shop/ShopItem.h"
 
+namespace {
+constexpr float kFullSlack = 1e-4f;
+}  // namespace
+
 void KnifeMaskFIllUpUIHandler::Awake() {
   const std::string& n = gameObject().name();
   if (!maxFillLevelsToUnlock)
@@ -87,7 +91,8 @@ engine::Routine KnifeMaskFIllUpUIHandler::FillUp() {
     currentFIllUpPercentage->SetMyValue(
         std::max(0.0f, currentFIllUpPercentage->MyValue() - c0 * (s - shown)));
     shown = s;
-    if (progress >= 1) {
+    // M shares of 1 / M add up to a hair under 1 in floats: that is a full bar.
+    if (progress >= 1 - kFullSlack) {
       progress = 1;
       unlockedHere = true;
     }
