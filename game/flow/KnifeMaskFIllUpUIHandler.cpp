@@ -18,6 +18,8 @@
 #include "game/shop/ShopItem.h"
 
 namespace {
+// Shares added frame by frame land a hair under round figures in floats (three thirds
+// make 0.9999999): within this of a whole percent or of full counts as reached.
 constexpr float kFullSlack = 1e-4f;
 }  // namespace
 
@@ -91,7 +93,6 @@ engine::Routine KnifeMaskFIllUpUIHandler::FillUp() {
     currentFIllUpPercentage->SetMyValue(
         std::max(0.0f, currentFIllUpPercentage->MyValue() - c0 * (s - shown)));
     shown = s;
-    // M shares of 1 / M add up to a hair under 1 in floats: that is a full bar.
     if (progress >= 1 - kFullSlack) {
       progress = 1;
       unlockedHere = true;
@@ -99,7 +100,8 @@ engine::Routine KnifeMaskFIllUpUIHandler::FillUp() {
     knifeTotlUnlockProgress->SetMyValue(progress);
     if (fillUpImage) fillUpImage->SetFillAmount(1 - progress);
     if (percentageTextKnifeFIll)
-      percentageTextKnifeFIll->SetText(std::to_string(static_cast<int>(progress * 100)) + " %");
+      percentageTextKnifeFIll->SetText(std::to_string(static_cast<int>(progress * 100 + kFullSlack * 100)) +
+                                       " %");
     if (unlockedHere) unlocked_ = true;
     co_await engine::NextFrame{};
   }
