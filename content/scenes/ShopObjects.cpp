@@ -1,5 +1,6 @@
 #include "content/scenes/ShopObjects.h"
 
+#include "content/Wiring.h"
 #include "content/scenes/UiKit.h"
 #include "content/shop/KnifeCatalogue.h"
 #include "content/shop/ShopPrefabs.h"
@@ -45,18 +46,8 @@ namespace {
 using engine::GameObject;
 namespace kit = content::ui;
 
-engine::AssetDatabase& Db() { return engine::AssetDatabase::Instance(); }
-DataSystem::IntValue* Int(const char* n) { return Db().Get<DataSystem::IntValue>(n); }
 DataSystem::FloatValue* Float(const char* n) { return Db().Get<DataSystem::FloatValue>(n); }
-DataSystem::BoolValue* Bool(const char* n) { return Db().Get<DataSystem::BoolValue>(n); }
-DataSystem::GameEvent* Event(const char* n) { return Db().Get<DataSystem::GameEvent>(n); }
 UnlockedItemsScriptableObject* Unlocked() { return Db().Get<UnlockedItemsScriptableObject>("UnlockedItems"); }
-
-void Answer(GameObject* on, const char* event, std::function<void()> response) {
-  auto* l = on->AddComponent<DataSystem::GameEventListeners>();
-  l->Event = Event(event);
-  l->OnRaiseEmpty.AddPersistent(std::move(response));
-}
 
 void SaveNow() {
   if (auto* dc = engine::FindObjectOfType<DataSystem::DataCenter>(true)) dc->SaveUsingSaveDataHolder();
@@ -105,9 +96,7 @@ ShopUI::ShopPanel* BuildPanel(engine::Transform* root, ShopUI::ShopData* sd) {
 
   engine::Button* close = kit::MakeButton("CloseShop", &box->transform(), "CLOSE", {0.5f, 0.04f}, {420, 110},
                                           {0.6f, 0.64f, 0.72f, 1});
-  close->onClick.AddPersistent([ref = engine::Ref<ShopUI::ShopPanel>(panel)] {
-    if (ref) ref->CloseSho();
-  });
+  close->onClick.AddPersistent(panel, &ShopUI::ShopPanel::CloseSho);
   return panel;
 }
 
@@ -160,15 +149,11 @@ void BuildOnboarding() {
                  {0.5f, 0.55f}, {780, 110});
   engine::Button* ok = kit::MakeButton("GiftOk", &box->transform(), "GREAT!", {0.5f, 0.2f}, {420, 130},
                                        kit::Palette::Primary());
-  engine::Ref<ShopUI::ShopOnboarding> ref(gift);
-  ok->onClick.AddPersistent([ref] {
-    if (ref) ref->OnClose();
-  });
+  ok->onClick.AddPersistent(gift, &ShopUI::ShopOnboarding::OnClose);
   canvas->SetEnabled(false);
   // The menu of each level start checks the gift.
-  Answer(&canvas->gameObject(), "ONAbSetupDone", [ref] {
-    if (ref) ref->CheckIfEligible();
-  });
+  Listen(&canvas->gameObject(), "ONAbSetupDone")
+      ->OnRaiseEmpty.AddPersistent(gift, &ShopUI::ShopOnboarding::CheckIfEligible);
 }
 
 // The next knife's silhouette on the end panel, filled by a full share per won level.
@@ -224,25 +209,18 @@ void BuildFillUp(GameObject* listeners) {
   provider->selectedShopItemID = Int("SelectedItem");
   provider->knifeUnlockProgression = Float("KnifeTotlUnlockProgress");
   provider->unlockedKnives = Unlocked();
-  engine::Ref<ProgressionUnlockPictureProvider> providerRef(provider);
-  engine::Ref<GameObject> pictureRef(&picture->gameObject());
-  fill->OnUnlocked.AddPersistent([providerRef, pictureRef] {
-    if (pictureRef) pictureRef->SetActive(true);
-    if (providerRef) providerRef->OnKnifeUnlocked();
-    SaveNow();  // the bar has moved on to the next knife
-  });
+  fill->OnUnlocked.AddPersistent(&picture->gameObject(), &GameObject::SetActive, true);
+  fill->OnUnlocked.AddPersistent(provider, &ProgressionUnlockPictureProvider::OnKnifeUnlocked);
+  fill->OnUnlocked.AddPersistent(SaveNow);  // the bar has moved on to the next knife
   go.SetActive(false);
 
   // A won level is one full share; the rewarded extra fill adds another.
-  engine::Ref<GameObject> goRef(&go);
-  engine::Ref<KnifeMaskFIllUpUIHandler> fillRef(fill);
-  Answer(listeners, "OnGameSuccess", [goRef] {
-    if (auto* share = Float("CurrentFIllUpPercentage")) share->SetMyValue(1);
-    if (goRef) goRef->SetActive(true);
-  });
-  Answer(listeners, "OnFillUpKnifePlayed", [fillRef] {
-    if (fillRef) fillRef->OnFillUpMorePlyaed();
-  });
+  DataSystem::GameEventListeners* won = Listen(listeners, "OnGameSuccess");
+  won->OnRaiseEmpty.AddPersistent(Float("CurrentFIllUpPercentage"), &DataSystem::FloatValue::SetMyValue,
+                                  1.0f);
+  won->OnRaiseEmpty.AddPersistent(&go, &GameObject::SetActive, true);
+  Listen(listeners, "OnFillUpKnifePlayed")
+      ->OnRaiseEmpty.AddPersistent(fill, &KnifeMaskFIllUpUIHandler::OnFillUpMorePlyaed);
 }
 
 }  // namespace
@@ -266,10 +244,7 @@ void BuildShopObjects(GameObject* knife) {
   if (GameObject* menu = GameObject::Find("PreStartCanvas")) {
     engine::Button* open = kit::MakeButton("btnShop", &menu->transform(), "商店", {1, 0.66f}, {190, 110},
                                            {1.0f, 0.55f, 0.18f, 1}, {-125, 0});
-    engine::Ref<GameObject> panelRef(&panel->gameObject());
-    open->onClick.AddPersistent([panelRef] {
-      if (panelRef) panelRef->SetActive(true);
-    });
+    open->onClick.AddPersistent(&panel->gameObject(), &GameObject::SetActive, true);
     open->gameObject().SetActive(false);
     sd->shopButton = &open->gameObject();
   }

@@ -1,5 +1,6 @@
 #include "content/shop/ShopPrefabs.h"
 
+#include "content/Wiring.h"
 #include "content/scenes/UiKit.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
@@ -26,8 +27,6 @@ namespace {
 
 using engine::GameObject;
 namespace kit = content::ui;
-
-engine::AssetDatabase& Db() { return engine::AssetDatabase::Instance(); }
 
 constexpr engine::Color kLockInk{0.28f, 0.3f, 0.38f, 1};
 constexpr engine::Color kGold{1.0f, 0.78f, 0.25f, 1};
@@ -59,19 +58,16 @@ void BuildItemButton(engine::Transform* grid, int index, engine::Vector2 anchor)
                                          kit::Palette::Primary(), 28);
   h->img_selectionImage->SetRaycastTarget(false);
   kit::MakeLabel("Text", &h->img_selectionImage->transform(), "SELECTED", 34, engine::Color::white());
-  h->OnShopRefresh = Db().Get<DataSystem::GameEvent>("OnShopRefresh");
-  h->selectedItem = Db().Get<DataSystem::IntValue>("SelectedItem");
-  engine::Ref<ShopUI::PageItemHandler> ref(h);
-  button->onClick.AddPersistent([ref] {
-    if (ref) ref->OnButtonClickedInvoker();
-  });
+  h->OnShopRefresh = Event("OnShopRefresh");
+  h->selectedItem = Int("SelectedItem");
+  button->onClick.AddPersistent(h, &ShopUI::PageItemHandler::OnButtonClickedInvoker);
 }
 
 GameObject* BuildPage() {
   engine::RectTransform* root = kit::MakeRect("Page", nullptr, {0.5f, 0.5f}, {});
   GameObject& page = root->gameObject();
   auto* manager = page.AddComponent<ShopUI::PageManager>();
-  manager->SelectedBlade = Db().Get<DataSystem::IntValue>("SelectedItem");
+  manager->SelectedBlade = Int("SelectedItem");
   engine::RectTransform* grid = kit::MakeRect("Grid", &page.transform(), {0.5f, 0.56f}, {960, 1120});
   constexpr float xs[3] = {0.17f, 0.5f, 0.83f};
   constexpr float ys[4] = {0.875f, 0.625f, 0.375f, 0.125f};
@@ -86,9 +82,7 @@ GameObject* BuildPage() {
                                          {0.55f, 0.36f, 0.9f, 1}, 60);
   kit::MakeLabel("Text", &random->transform(), "RANDOM KNIFE  1000", 50, engine::Color::white());
   random->gameObject().AddComponent<ShopUI::RandomUnlockClickHandler>()->OnRandomClicked.AddPersistent(
-      [ref = engine::Ref<ShopUI::PageManager>(manager)] {
-        if (ref) ref->RandomUnlockOneItem();
-      });
+      manager, &ShopUI::PageManager::RandomUnlockOneItem);
   manager->btn_BuyOnThisPage = &random->gameObject();
   layout->randomSelectButton = &engine::RectTransform::Of(random->gameObject());
 
@@ -110,9 +104,7 @@ GameObject* BuildTab() {
   auto* tab = image->gameObject().AddComponent<ShopUI::PageTabBTN>();
   tab->myImg = image;
   tab->pageTabName = kit::MakeLabel("pageTabName", &image->transform(), "", 50, engine::Color::white());
-  button->onClick.AddPersistent([ref = engine::Ref<ShopUI::PageTabBTN>(tab)] {
-    if (ref) ref->TabClicked();
-  });
+  button->onClick.AddPersistent(tab, &ShopUI::PageTabBTN::TabClicked);
   return &image->gameObject();
 }
 
