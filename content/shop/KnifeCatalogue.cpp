@@ -77,7 +77,8 @@ constexpr std::array<Color, 5> kGuards = {{{0.85f, 0.68f, 0.2f, 1},
 content::KnifeShape ShapeOf(int id) {
   content::KnifeShape s;
   if (id == 0) return s;  // the default knife, as the course knife has always looked
-  s.style = static_cast<content::BladeStyle>(id % 6);
+  const int page = id / kKnivesPerPage;
+  s.style = static_cast<content::BladeStyle>((id + page) % 6);
   const float step = static_cast<float>((id * 7) % 5) / 4.0f;  // 0..1, varied per knife
   s.bladeLength = 0.6f + 0.2f * step;
   s.bladeWidth = s.style == content::BladeStyle::Cleaver ? 0.24f : 0.13f + 0.05f * (1 - step);
@@ -86,9 +87,10 @@ content::KnifeShape ShapeOf(int id) {
   s.handleLength = 0.38f + 0.02f * static_cast<float>(id % 4);
   s.handleRadius = 0.04f + 0.006f * static_cast<float>(id % 3);
   s.pommelScale = id % 5 == 2 ? 0.0f : 1.1f + 0.15f * static_cast<float>(id % 3);
-  s.bladeColor = kBlades[id % kBlades.size()];
-  s.handleColor = kHandles[(id / 2) % kHandles.size()];
-  s.guardColor = kGuards[(id / 3) % kGuards.size()];
+  // Each page walks the colour families from its own start, so no two knives match.
+  s.bladeColor = kBlades[(id + 5 * page) % kBlades.size()];
+  s.handleColor = kHandles[(id / 2 + 4 * page) % kHandles.size()];
+  s.guardColor = kGuards[(id / 3 + page) % kGuards.size()];
   return s;
 }
 

@@ -78,7 +78,7 @@ GameObject* BuildPage() {
   layout->rows = 4;
 
   // A pointer press starts the roulette (a relay, not a button).
-  engine::Image* random = kit::MakeImage("RandomUnlock", &page.transform(), {0.5f, 0.06f}, {560, 120},
+  engine::Image* random = kit::MakeImage("RandomUnlock", &page.transform(), {0.5f, 0.1f}, {560, 120},
                                          {0.55f, 0.36f, 0.9f, 1}, 60);
   kit::MakeLabel("Text", &random->transform(), "RANDOM KNIFE  1000", 50, engine::Color::white());
   random->gameObject().AddComponent<ShopUI::RandomUnlockClickHandler>()->OnRandomClicked.AddPersistent(
@@ -87,7 +87,7 @@ GameObject* BuildPage() {
   layout->randomSelectButton = &engine::RectTransform::Of(random->gameObject());
 
   engine::Button* extra = kit::MakeButton("GetExtraMoneyRW", &page.transform(), "FREE COINS (VIDEO)",
-                                          {0.5f, 0.06f}, {560, 120}, kGreen);
+                                          {0.5f, 0.1f}, {560, 120}, kGreen);
   extra->onClick.AddPersistent([] {
     if (auto* rw = engine::FindObjectOfType<GetExtraMoneyRW>(true)) rw->GetExtraMoney();
   });
@@ -113,10 +113,10 @@ GameObject* BuildIconGenerator() {
   GameObject* spawner = GameObject::Create("objectSpawner", &root->transform());
   GameObject* camObject = GameObject::Create("renderCam", &root->transform());
   // Looking at the knife from its side, rolled so that it lies on the diagonal.
-  camObject->transform().SetLocalPosition({0, 0.12f, -2.3f});
-  camObject->transform().SetLocalEulerAngles({0, 0, 40});
+  camObject->transform().SetLocalPosition({0, 0.1f, -2.5f});
+  camObject->transform().SetLocalEulerAngles({0, 0, 45});
   auto* cam = camObject->AddComponent<engine::Camera>();
-  cam->fieldOfView = 38;
+  cam->fieldOfView = 30;
   cam->nearClipPlane = 0.1f;
   cam->farClipPlane = 10;
   cam->clearFlags = engine::CameraClearFlags::SolidColor;
