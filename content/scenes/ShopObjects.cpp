@@ -27,6 +27,7 @@
 #include "game/knife/BigWeapon.h"
 #include "game/knife/PlayerWeaponChanger.h"
 #include "game/shop/IconGenerationManager.h"
+#include "game/shop/PageHandler.h"
 #include "game/shop/PageScriptableObject.h"
 #include "game/shop/PageTabsHandler.h"
 #include "game/shop/SelectedShopItemBlade.h"
@@ -36,7 +37,10 @@
 #include "game/shop/ShopEventListener.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/ShopOnboarding.h"
+#include "game/shop/ShopPageItemHandler.h"
 #include "game/shop/ShopPanel.h"
+#include "game/shop/ShopRefresher.h"
+#include "game/shop/UIElementScaler.h"
 #include "game/shop/UnlockWeaponOnAD.h"
 
 namespace content::scenes {
@@ -67,6 +71,71 @@ void BuildPersistence(GameObject* on) {
   chosen->OnRaiseShopItem.AddPersistent([](ShopUI::ShopItem*) { SaveNow(); });
 }
 
+std::shared_ptr<engine::Sprite> Picture(const std::string& name, engine::Color body, engine::Color band) {
+  auto tex = std::make_shared<engine::Texture>(16, 16);
+  tex->Fill(body);
+  for (int x = 0; x < 16; ++x)
+    for (int y = 9; y < 11; ++y) tex->SetPixel(x, y, band);
+  for (int x = 7; x < 9; ++x)
+    for (int y = 6; y < 9; ++y) tex->SetPixel(x, y, band);
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->texture = tex;
+  sprite->name = name;
+  return sprite;
+}
+
+// Keys open chests in the shop: the last key held opens a knife of the Legend page, any
+// other key a purse of coins.
+void BuildChests(engine::Transform* box) {
+  engine::Button* open =
+      kit::MakeButton("btnChests", box, "CHESTS", {0.7f, 0.04f}, {380, 110}, {0.62f, 0.38f, 0.2f, 1});
+  engine::Image* shade = kit::MakeImage("ChestPanel", box, {0.5f, 0.5f}, {}, {1, 1, 1, 0.97f}, 56);
+  kit::MakeLabel("ChestTitle", &shade->transform(), "CHESTS", 92, kit::Palette::Ink(), {0.5f, 0.9f},
+                 {700, 130});
+  auto* keys = shade->gameObject().AddComponent<ShopUI::ShopCoinsLabel>();
+  keys->coins = Int("ChestKeys");
+  keys->label = kit::MakeLabel("ChestKeysLabel", &shade->transform(), "0", 72, kit::Palette::Ink(),
+                               {0.5f, 0.8f}, {400, 110});
+  kit::MakeLabel("ChestHint", &shade->transform(), "keys held: the last one opens a knife", 40,
+                 kit::Palette::Ink(), {0.5f, 0.73f}, {900, 80});
+  engine::RectTransform* grid = kit::MakeRect("ChestGrid", &shade->transform(), {0.5f, 0.48f}, {960, 360});
+  auto* layout = grid->gameObject().AddComponent<ShopUI::PageHandler>();
+  layout->myRectTransform = grid;
+  auto* legend = Db().Get<ShopUI::PageScriptableObject>(shop::PageAssetName(shop::kPages - 1).c_str());
+  const auto closed = Picture("ChestClosed", {0.62f, 0.38f, 0.2f, 1}, {1.0f, 0.78f, 0.25f, 1});
+  const auto knife = Picture("ChestKnife", {0.55f, 0.36f, 0.9f, 1}, {1, 1, 1, 1});
+  const auto money = Picture("ChestCoins", {1.0f, 0.78f, 0.25f, 1}, {0.2f, 0.72f, 0.36f, 1});
+  for (int i = 0; i < 3; ++i) {
+    engine::Image* image =
+        kit::MakeImage("Chest" + std::to_string(i), &grid->transform(),
+                       {0.18f + 0.32f * static_cast<float>(i), 0.5f}, {260, 260}, engine::Color::white(), 30);
+    auto* button = image->gameObject().AddComponent<engine::Button>();
+    button->SetTargetGraphic(image);
+    auto* chest = image->gameObject().AddComponent<ShopUI::ShopPageItemHandler>();
+    chest->myRectTransform = &engine::RectTransform::Of(image->gameObject());
+    chest->myImageRectTransform = chest->myRectTransform;
+    chest->img_icon = image;
+    chest->spr_ChestIconClosed = closed;
+    chest->spr_Rewarded = knife;
+    chest->rewardsMoney = money;
+    chest->randomMoneyValue = {50, 100, 150, 200, 300};
+    chest->chestKeys = Int("ChestKeys");
+    chest->chestPageItems = legend;
+    chest->moneyCurrency = Int("MainScore");
+    button->onClick.AddPersistent(chest, &ShopUI::ShopPageItemHandler::OnButtonClickedInvoker);
+  }
+  std::vector<ShopUI::IProduct*> products;
+  for (ShopUI::ShopItem& item : legend->myItems) products.push_back(&item);
+  engine::Button* close = kit::MakeButton("CloseChests", &shade->transform(), "BACK", {0.5f, 0.12f},
+                                          {420, 120}, {0.6f, 0.64f, 0.72f, 1});
+  close->onClick.AddPersistent(&shade->gameObject(), &GameObject::SetActive, false);
+  shade->gameObject().SetActive(false);
+
+  // Every visit sets the chests up closed again.
+  open->onClick.AddPersistent(layout, &ShopUI::PageHandler::SetUpPageItemsFixedCR, products);
+  open->onClick.AddPersistent(&shade->gameObject(), &GameObject::SetActive, true);
+}
+
 ShopUI::ShopPanel* BuildPanel(engine::Transform* root, ShopUI::ShopData* sd) {
   engine::Image* shade = kit::MakeImage("ShopPanel", root, {0.5f, 0.5f}, {}, kit::Palette::Shade());
   auto* panel = shade->gameObject().AddComponent<ShopUI::ShopPanel>();
@@ -94,8 +163,9 @@ ShopUI::ShopPanel* BuildPanel(engine::Transform* root, ShopUI::ShopData* sd) {
   sm->page = engine::Instantiate(shop::PagePrefab(), {}, {}, &pages->transform());
   sd->sm = sm;
 
-  engine::Button* close = kit::MakeButton("CloseShop", &box->transform(), "CLOSE", {0.5f, 0.04f}, {420, 110},
+  engine::Button* close = kit::MakeButton("CloseShop", &box->transform(), "CLOSE", {0.3f, 0.04f}, {380, 110},
                                           {0.6f, 0.64f, 0.72f, 1});
+  BuildChests(&box->transform());
   close->onClick.AddPersistent(panel, &ShopUI::ShopPanel::CloseSho);
   return panel;
 }
@@ -123,6 +193,10 @@ ShopUI::UnlockWeaponOnAD* BuildVideoOffer(ShopUI::ShopData* sd) {
                  kit::Palette::Ink(), {0.5f, 0.75f}, {800, 110});
   offer->icon =
       kit::MakeImage("offerIcon", &box->transform(), {0.5f, 0.5f}, {380, 380}, engine::Color::white(), 40);
+  // The offered knife takes a fixed share of the screen's width.
+  auto* scaler = offer->icon->gameObject().AddComponent<ShopUI::UIElementScaler>();
+  scaler->sizeToScreenPercentage = 0.35f;
+  scaler->maxWidthClamp = 0.6f;
   offer->btnGet = kit::MakeButton("btnGet", &box->transform(), "GET IT (VIDEO)", {0.5f, 0.22f}, {620, 150},
                                   kit::Palette::Primary());
   offer->btnNoThank = kit::MakeButton("btnNoThank", &box->transform(), "No, thanks", {0.5f, 0.08f},
@@ -228,6 +302,7 @@ void BuildFillUp(GameObject* listeners) {
 void BuildShopObjects(GameObject* knife) {
   engine::Canvas* canvas = kit::MakeCanvas("ShopCanvas", 40);
   auto* sd = canvas->gameObject().AddComponent<ShopUI::ShopData>();
+  canvas->gameObject().AddComponent<ShopUI::ShopRefresher>();
   for (int p = 0; p < shop::kPages; ++p)
     sd->myPages.push_back(Db().Get<ShopUI::PageScriptableObject>(shop::PageAssetName(p).c_str()));
   sd->unlockedItems = Unlocked();

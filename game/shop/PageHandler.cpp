@@ -37,12 +37,13 @@ void PageHandler::SetUpPageItemsFixedCR(const std::vector<IProduct*>& products) 
   size_t i = 0;
   const engine::Transform& grid = myRectTransform->transform();
   for (int c = 0; c < grid.childCount(); ++c) {
-    auto* button = grid.GetChild(c)->gameObject().GetComponent<PageItemHandler>();
+    engine::GameObject& child = grid.GetChild(c)->gameObject();
+    auto* button = child.GetComponent<IPageItemHandler>();
     if (!button) continue;
     if (i >= products.size()) {
       engine::Debug::LogError("PageHandler on '" + gameObject().name() + "': more buttons than knives; '" +
-                              button->gameObject().name() + "' stays hidden");
-      button->gameObject().SetActive(false);
+                              child.name() + "' stays hidden");
+      child.SetActive(false);
       continue;
     }
     displayItemsList.push_back(button);

@@ -1,8 +1,11 @@
 #pragma once
 // A chest on the chest page. A tap spends one key: the last key opens a random locked
-// knife of the chest page (its owned flag only), any other key shows the coin picture.
+// knife of the chest page, any other key pays one of `randomMoneyValue` into
+// `moneyCurrency` and shows the coin picture. The knife runs its click actions, which keep
+// it owned after a restart. A chest opens once until it is set up again.
 //
-// Editor wiring: img_icon, the three sprites, chestKeys, chestPageItems, randomMoneyValue.
+// Editor wiring: img_icon, the three sprites, chestKeys, chestPageItems, randomMoneyValue,
+// moneyCurrency.
 #include <memory>
 #include <vector>
 
@@ -30,6 +33,8 @@ class ShopPageItemHandler : public engine::Component, public IPageItemHandler, p
   std::vector<int> randomMoneyValue;
   DataSystem::IntValue* chestKeys = nullptr;
   PageScriptableObject* chestPageItems = nullptr;
+  DataSystem::IntValue* moneyCurrency = nullptr;
+  bool opened = false;
 
   engine::RectTransform* MyRectTransform() const override { return myRectTransform; }
   engine::RectTransform* MyImageRectTransform() const override { return myImageRectTransform; }

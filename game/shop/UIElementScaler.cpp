@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace ShopUI {
@@ -28,8 +29,16 @@ void UIElementScaler::SetSize() {
     rect_ = GetComponent<engine::RectTransform>();
     return;
   }
-  rect_->SetSizeDelta(SizeFor(float(engine::Screen::width()), float(engine::Screen::height()),
-                              sizeToScreenPercentage, maxWidthClamp, ratioX, ratioY));
+  // The screen as the element's canvas measures it: canvases scale with the screen, so
+  // their size in canvas units is what a share of the screen means for the element.
+  float W = float(engine::Screen::width()), H = float(engine::Screen::height());
+  if (const engine::Canvas* c = rect_->canvas()) {
+    if (const engine::Canvas* root = c->rootCanvas()) {
+      const engine::Rect r = engine::RectTransform::Of(root->gameObject()).rect();
+      if (r.width > 0 && r.height > 0) W = r.width, H = r.height;
+    }
+  }
+  rect_->SetSizeDelta(SizeFor(W, H, sizeToScreenPercentage, maxWidthClamp, ratioX, ratioY));
 }
 
 }  // namespace ShopUI

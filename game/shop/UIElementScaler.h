@@ -1,7 +1,8 @@
 #pragma once
 // Keeps a shop element's size a share of the screen: on a portrait screen its width is
 // `sizeToScreenPercentage` of the screen width (times its own aspect), clamped to
-// `maxWidthClamp` of the screen width; a clamped width does not shrink the height.
+// `maxWidthClamp` of the screen width; a clamped width does not shrink the height. Under
+// a canvas the screen is measured in the root canvas's units.
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
 

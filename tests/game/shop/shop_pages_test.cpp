@@ -145,23 +145,33 @@ TEST_F(PageButtonsTest, TheRouletteNeedsALockedKnifeAndItsPrice) {
 
 TEST_F(ShopFixture, AChestSpendsOneKeyAndOnlyTheLastKeyOpensAKnife) {
   struct Case {
-    int keys, expectKeys, expectOwned;
+    int keys, expectKeys, expectOwned, expectCoins;
   };
-  const Case cases[] = {{0, 0, 0}, {3, 2, 0}, {2, 1, 0}, {1, 0, 1}};
+  const Case cases[] = {{0, 0, 0, 0}, {3, 2, 0, 50}, {2, 1, 0, 50}, {1, 0, 1, 0}};
   auto* keys = Make<DataSystem::IntValue>("ChestKeys");
   for (const Case& c : cases) {
     pages.clear();
     ShopUI::PageScriptableObject* chestPage = Page(3, ShopUI::UnlockType::CustomUnlock);
-    for (ShopUI::ShopItem& i : chestPage->myItems) i.unlocked = false;
+    int kept = 0;
+    for (ShopUI::ShopItem& i : chestPage->myItems) {
+      i.unlocked = false;
+      i.SetmyOnClickedAction([&kept] { ++kept; });
+    }
     auto* chest = engine::GameObject::Create("Chest")->AddComponent<ShopUI::ShopPageItemHandler>();
     chest->chestKeys = keys;
     chest->chestPageItems = chestPage;
+    chest->moneyCurrency = coins;
+    chest->randomMoneyValue = {50};
+    coins->SetMyValue(0);
     keys->SetMyValue(c.keys);
     chest->OnButtonClickedInvoker();
+    chest->OnButtonClickedInvoker();  // an opened chest takes no second key
     int owned = 0;
     for (ShopUI::ShopItem& i : chestPage->myItems) owned += i.unlocked ? 1 : 0;
     EXPECT_EQ(keys->MyValue(), c.expectKeys) << c.keys;
     EXPECT_EQ(owned, c.expectOwned) << c.keys;
+    EXPECT_EQ(kept, c.expectOwned) << c.keys;  // the knife's click actions keep it
+    EXPECT_EQ(coins->MyValue(), c.expectCoins) << c.keys;
   }
 }
 
