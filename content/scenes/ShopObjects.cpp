@@ -243,9 +243,11 @@ void BuildFillUp(GameObject* listeners) {
   GameObject* results = GameObject::Find("ResultCanvas");
   GameObject* endBox = results ? FindUnder(results->transform(), "EndBox") : nullptr;
   if (!endBox) return;
-  engine::RectTransform* holder =
-      kit::MakeRect("KnifeFillUp", &endBox->transform(), {0.5f, 0.5f}, {760, 190});
-  GameObject& go = holder->gameObject();
+  // A card of its own above the end box: the next knife, its cover and the share so far.
+  engine::Image* card = kit::MakeImage("KnifeFillUp", &endBox->transform(), {0.5f, 1}, {620, 230},
+                                       kit::Palette::Panel(), 40, {0, 160});
+  card->SetRaycastTarget(false);
+  GameObject& go = card->gameObject();
   auto* fill = go.AddComponent<KnifeMaskFIllUpUIHandler>();
   fill->backgroundImage = &kit::MakeImage("backgroundImage", &go.transform(), {0.3f, 0.5f}, {190, 190},
                                           {0.86f, 0.89f, 0.93f, 1}, 30)
@@ -263,7 +265,9 @@ void BuildFillUp(GameObject* listeners) {
   fill->fillUpImage->SetRaycastTarget(false);
   fill->fillUpImagegameObject = &fill->fillUpImage->gameObject();
   fill->percentageTextKnifeFIll = kit::MakeLabel("percentageTextKnifeFIll", &go.transform(), "0 %", 64,
-                                                 kit::Palette::Ink(), {0.68f, 0.5f}, {360, 120});
+                                                 kit::Palette::Ink(), {0.68f, 0.38f}, {360, 110});
+  kit::MakeLabel("NextKnifeLabel", &go.transform(), "NEXT KNIFE", 44, kit::Palette::Ink(), {0.68f, 0.72f},
+                 {360, 70});
   fill->fillUpTime = 0.8f;
   fill->maxFillLevelsToUnlock = Int("MaxFillLevelsToUnlock");
   fill->knifeTotlUnlockProgress = Float("KnifeTotlUnlockProgress");
