@@ -69,6 +69,8 @@ void BuildPersistence(GameObject* on) {
   auto* chosen = on->AddComponent<ShopUI::ShopEventListener>();
   chosen->Event = Db().Get<ShopUI::ShopEvent>("S_OnItemSelected");
   chosen->OnRaiseShopItem.AddPersistent([](ShopUI::ShopItem*) { SaveNow(); });
+  // Gifts and videos select without the item's events; the catalogue reports the change.
+  Listen(on, "OnShopRefresh")->OnRaiseInt.AddPersistent([](int) { SaveNow(); });
 }
 
 std::shared_ptr<engine::Sprite> Picture(const std::string& name, engine::Color body, engine::Color band) {
