@@ -69,10 +69,12 @@ void PhysicsWorld::ApplyBodyMode(Rigidbody& rb) {
   }
   b.setLinearFactor(bt::V(rb.LinearFactor()));
   b.setAngularFactor(bt::V(rb.AngularFactor()));
-  b.setSleepingThresholds(0.1f, 0.1f);
+  b.setSleepingThresholds(Rigidbody::kSleepLinear, Rigidbody::kSleepAngular);
   AddObject(&b, true);
-  if (rb.isKinematic_) b.setActivationState(DISABLE_DEACTIVATION);
-  else b.forceActivationState(ACTIVE_TAG);
+  if (rb.isKinematic_)
+    b.setActivationState(DISABLE_DEACTIVATION);
+  else
+    b.forceActivationState(ACTIVE_TAG);
   b.setDeactivationTime(0);
   rb.modeDirty_ = false;
   rb.lastLayer_ = rb.gameObject().layer();
@@ -219,6 +221,7 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
   bool solidsOnly = false;
   btVector3 motion{0, 0, 0};
   float first = 1;
+  btVector3 firstNormal{0, 0, 0};  // of the first solid hit, facing the mover
   std::vector<Collider*> hits;
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -232,7 +235,10 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
       // Only what the body runs into: not resting or sliding contacts it starts in.
       const btVector3 n = r.m_hitNormalLocal;
       if (c->isTrigger() || r.m_hitFraction <= 1e-4f || n.dot(motion) >= 0) return 1;
-      first = std::min(first, static_cast<float>(r.m_hitFraction));
+      if (r.m_hitFraction < first) {
+        first = r.m_hitFraction;
+        firstNormal = n;
+      }
       return 1;
     }
     if ((!triggersOnly || c->isTrigger()) && std::find(hits.begin(), hits.end(), c) == hits.end())
@@ -284,7 +290,10 @@ void PhysicsWorld::SweepMovers() {
 
 // Bullet's own continuous collision skips compound shapes, and every body here is one, so
 // a fast body is swept over its step and pulled back to just before the first solid it
-// would have passed; the next step resolves that contact normally.
+// would have passed; the next step resolves that contact normally. A body pulled back to
+// where it started the step has not reached the contact that would stop it, so it loses its
+// speed into the solid there: kept, it would be pulled back every step while gravity added
+// speed it never lost.
 void PhysicsWorld::ClampFastBody(Rigidbody& rb) {
   btRigidBody& b = *rb.body_;
   const btTransform pre = bt::T(rb.prePos_, rb.preRot_);
@@ -293,6 +302,7 @@ void PhysicsWorld::ClampFastBody(Rigidbody& rb) {
   const float len = motion.length();
   if (len <= rb.ccdThreshold_) return;
   float first = 1;
+  btVector3 normal(0, 0, 0);
   for (Collider* c : rb.parts_) {
     if (!c->shape_ || c->childIndex_ < 0 || c->childIndex_ >= rb.compound_->getNumChildShapes()) continue;
     const btTransform& child = rb.compound_->getChildTransform(c->childIndex_);
@@ -302,7 +312,10 @@ void PhysicsWorld::ClampFastBody(Rigidbody& rb) {
     cb.solidsOnly = true;
     cb.motion = motion;
     world_->convexSweepTest(c->shape_.get(), pre * child, post * child, cb);
-    first = std::min(first, cb.first);
+    if (cb.first < first) {
+      first = cb.first;
+      normal = cb.firstNormal;
+    }
   }
   if (first >= 1) return;
   const float t = std::max(0.0f, first - std::min(first, rb.ccdThreshold_ * 0.2f / len));
@@ -311,6 +324,11 @@ void PhysicsWorld::ClampFastBody(Rigidbody& rb) {
   clamped.setRotation(pre.getRotation().slerp(post.getRotation(), t));
   b.setWorldTransform(clamped);
   b.setInterpolationWorldTransform(clamped);
+  if (t <= 0 && normal.length2() > 1e-12f) {
+    normal.normalize();
+    const btVector3 v = b.getLinearVelocity();
+    if (const float into = v.dot(normal); into < 0) b.setLinearVelocity(v - normal * into);
+  }
 }
 
 }  // namespace engine

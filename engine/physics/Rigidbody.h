@@ -73,6 +73,9 @@ class Rigidbody : public Component {
   // Velocity at the start of the last physics step (what a collision started from).
   Vector3 velocityBeforeStep() const { return preStepVelocity_; }
 
+  // Below both speeds (linear m/s, angular rad/s) for the rest time, a body falls asleep.
+  static constexpr float kSleepLinear = 0.1f, kSleepAngular = 0.1f;
+
   bool IsSleeping() const;
   void WakeUp();
   void Sleep();
