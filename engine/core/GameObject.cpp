@@ -60,6 +60,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, void (*fixed)(Com
   raw->tick_[0] = fixed;
   raw->tick_[1] = update;
   raw->tick_[2] = late;
+  contactHooks_ |= raw->contactHooks_;
   components_.push_back(std::move(c));
   Runtime::Current().ComponentAttached(raw);
 }

@@ -280,6 +280,8 @@ void Runtime::DestroyComponentNow(Component* c) {
   auto it = std::find_if(go.components_.begin(), go.components_.end(),
                          [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
   if (it != go.components_.end()) go.components_.erase(it);
+  go.contactHooks_ = 0;
+  for (const auto& other : go.components_) go.contactHooks_ |= other->contactHooks_;
 }
 
 void Runtime::DestroyObjectNow(GameObject* go) {

@@ -65,11 +65,21 @@ void SendCollision(Collider& self, const Collision& col, Phase phase) {
   }
 }
 
+// Hooks that some receiver of the collider's contacts overrides.
+uint8_t HooksOf(const Collider& c) {
+  uint8_t hooks = c.gameObject().contactHooks();
+  if (const Rigidbody* rb = c.attachedRigidbody()) hooks |= rb->gameObject().contactHooks();
+  return hooks;
+}
+
 }  // namespace
 
 void ContactTracker::Touch(Collider* a, Collider* b, bool hasPoint, Vector3 point, Vector3 normal,
                            float separation, float impulse) {
   if (!a || !b || a == b) return;
+  // A pair that no receiver on either side listens to costs nothing.
+  const uint8_t wanted = (a->isTrigger() || b->isTrigger()) ? Component::kTriggerHooks : Component::kCollisionHooks;
+  if (!((HooksOf(*a) | HooksOf(*b)) & wanted)) return;
   if (a->GetInstanceID() > b->GetInstanceID()) {
     std::swap(a, b);
     normal = -normal;

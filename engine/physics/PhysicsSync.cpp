@@ -225,7 +225,11 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
   std::vector<Collider*> hits;
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return o != self && PhysicsWorld::PairAllowed(self, o);
+    if (o == self) return false;
+    // Holding a body back is for what it could pass through and never catch up with: the
+    // course. Other simulated bodies meet it in the next steps' contacts anyway.
+    if (solidsOnly && !o->isStaticOrKinematicObject()) return false;
+    return PhysicsWorld::PairAllowed(self, o);
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
     Collider* c = PhysicsWorld::ColliderOf(r.m_hitCollisionObject,
