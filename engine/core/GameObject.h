@@ -98,8 +98,8 @@ class GameObject : public Object {
   friend class Runtime;
   friend GameObject* Instantiate(const Prefab&, Vector3, Quaternion, Transform*);
   friend void DontDestroyOnLoad(GameObject*);
-  void AttachComponent(std::unique_ptr<Component> c,
-                       void (*fixed)(Component*), void (*update)(Component*), void (*late)(Component*));
+  void AttachComponent(std::unique_ptr<Component> c, void (*fixed)(Component*), void (*update)(Component*),
+                       void (*late)(Component*));
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
@@ -121,11 +121,17 @@ class GameObject : public Object {
 
 namespace detail {
 template <class T>
-concept HasUpdate = requires(T& t) { t.Update(); };
+concept HasUpdate = requires(T& t) {
+  t.Update();
+};
 template <class T>
-concept HasFixedUpdate = requires(T& t) { t.FixedUpdate(); };
+concept HasFixedUpdate = requires(T& t) {
+  t.FixedUpdate();
+};
 template <class T>
-concept HasLateUpdate = requires(T& t) { t.LateUpdate(); };
+concept HasLateUpdate = requires(T& t) {
+  t.LateUpdate();
+};
 // A hook that T (or a base below Component) declares has a member pointer of another class.
 template <class T>
 constexpr uint8_t ContactHooksOf() {

@@ -237,8 +237,10 @@ void Destroy(Object* obj, float delay) {
 void DestroyImmediate(Object* obj) {
   if (!obj) return;
   Runtime& rt = Runtime::Current();
-  if (auto* go = dynamic_cast<GameObject*>(obj)) rt.DestroyObjectNow(go);
-  else if (auto* c = dynamic_cast<Component*>(obj)) rt.DestroyComponentNow(c);
+  if (auto* go = dynamic_cast<GameObject*>(obj))
+    rt.DestroyObjectNow(go);
+  else if (auto* c = dynamic_cast<Component*>(obj))
+    rt.DestroyComponentNow(c);
   rt.ProcessDestroys(true);
 }
 
@@ -257,8 +259,10 @@ void Runtime::ProcessDestroys(bool force) {
       later.push_back(std::move(d));
       continue;
     }
-    if (auto* go = dynamic_cast<GameObject*>(d.target)) DestroyObjectNow(go);
-    else if (auto* c = dynamic_cast<Component*>(d.target)) DestroyComponentNow(c);
+    if (auto* go = dynamic_cast<GameObject*>(d.target))
+      DestroyObjectNow(go);
+    else if (auto* c = dynamic_cast<Component*>(d.target))
+      DestroyComponentNow(c);
   }
   // Hooks run during the destruction may have asked for more.
   for (auto& d : destroys_) later.push_back(std::move(d));

@@ -78,7 +78,8 @@ void ContactTracker::Touch(Collider* a, Collider* b, bool hasPoint, Vector3 poin
                            float separation, float impulse) {
   if (!a || !b || a == b) return;
   // A pair that no receiver on either side listens to costs nothing.
-  const uint8_t wanted = (a->isTrigger() || b->isTrigger()) ? Component::kTriggerHooks : Component::kCollisionHooks;
+  const uint8_t wanted =
+      (a->isTrigger() || b->isTrigger()) ? Component::kTriggerHooks : Component::kCollisionHooks;
   if (!((HooksOf(*a) | HooksOf(*b)) & wanted)) return;
   if (a->GetInstanceID() > b->GetInstanceID()) {
     std::swap(a, b);

@@ -148,11 +148,16 @@ void PhysicsWorld::SyncBody(Rigidbody& rb, float dt) {
   const bool written = !(p == rb.lastPos_ && q == rb.lastRot_);
   if (written || b.isActive()) {
     for (Collider* c : rb.parts_) {
+      if (c->shapeDirty_ || !Near(c->transform().lossyScale(), c->shapeScale_)) {
+        rb.partsDirty_ = true;
+        break;
+      }
+      // A part on the body's own object moves only with it (its centre is part of the shape).
+      if (&c->transform() == &tr) continue;
       Vector3 rp;
       Quaternion rq;
       RelativePose(rb, *c, rp, rq);
-      if (c->shapeDirty_ || !Near(c->transform().lossyScale(), c->shapeScale_) || !Near(rp, c->lastPos_) ||
-          !Near(rq, c->lastRot_)) {
+      if (!Near(rp, c->lastPos_) || !Near(rq, c->lastRot_)) {
         rb.partsDirty_ = true;
         break;
       }
@@ -166,7 +171,13 @@ void PhysicsWorld::SyncBody(Rigidbody& rb, float dt) {
     if (rb.isKinematic_) b.setActivationState(DISABLE_DEACTIVATION);
     rb.lastLayer_ = rb.gameObject().layer();
   }
-  b.setDamping(DampingFor(rb.drag_, dt), DampingFor(rb.angularDrag_, dt));
+  // Damping per step depends only on the drags and the step: worked out again on a change.
+  if (rb.drag_ != rb.dampedDrag_ || rb.angularDrag_ != rb.dampedAngularDrag_ || dt != rb.dampedStep_) {
+    rb.dampedDrag_ = rb.drag_;
+    rb.dampedAngularDrag_ = rb.angularDrag_;
+    rb.dampedStep_ = dt;
+    b.setDamping(DampingFor(rb.drag_, dt), DampingFor(rb.angularDrag_, dt));
+  }
 
   const Vector3 tp = rb.hasMovePos_ ? rb.movePos_ : p;
   const Quaternion tq = rb.hasMoveRot_ ? rb.moveRot_ : q;
@@ -263,10 +274,13 @@ void PhysicsWorld::SweepMovers() {
   for (Rigidbody* rb : bodies_) {
     if (!rb->body_) continue;
     const btRigidBody& b = *rb->body_;
-    const btTransform pre = bt::T(rb->prePos_, rb->preRot_);
     const btTransform& post = b.getWorldTransform();
-    const float moved = (post.getOrigin() - pre.getOrigin()).length();
-    const float turned = post.getRotation().angleShortestPath(pre.getRotation());
+    const float moved = (post.getOrigin() - bt::V(rb->prePos_)).length();
+    const bool hasTrigger = std::any_of(bodyTriggers.begin(), bodyTriggers.end(),
+                                        [rb](const Collider* c) { return c->body_ == rb; });
+    if (!hasTrigger && moved <= rb->ccdThreshold_) continue;
+    const btTransform pre = bt::T(rb->prePos_, rb->preRot_);
+    const float turned = hasTrigger ? post.getRotation().angleShortestPath(pre.getRotation()) : 0.f;
     if (moved < 1e-5f && turned < 1e-4f) continue;
     const btTransform delta = post * pre.inverse();
     for (Collider* c : bodyTriggers) {
@@ -294,10 +308,10 @@ void PhysicsWorld::SweepMovers() {
 
 // Bullet's own continuous collision skips compound shapes, and every body here is one, so
 // a fast body is swept over its step and pulled back to just before the first solid it
-// would have passed; the next step resolves that contact normally. A body pulled back to
-// where it started the step has not reached the contact that would stop it, so it loses its
-// speed into the solid there: kept, it would be pulled back every step while gravity added
-// speed it never lost.
+// would have passed; the next step resolves that contact normally. A body held within the
+// backoff of where it started the step is resting against that solid short of the contact
+// that would stop it, so it loses its speed into the solid there: kept, it would be pulled
+// back every step while gravity added speed it never lost.
 void PhysicsWorld::ClampFastBody(Rigidbody& rb) {
   btRigidBody& b = *rb.body_;
   const btTransform pre = bt::T(rb.prePos_, rb.preRot_);
@@ -322,13 +336,15 @@ void PhysicsWorld::ClampFastBody(Rigidbody& rb) {
     }
   }
   if (first >= 1) return;
-  const float t = std::max(0.0f, first - std::min(first, rb.ccdThreshold_ * 0.2f / len));
+  // Stop short of the hit by a fifth of the body's half thickness.
+  const float backoff = rb.ccdThreshold_ * 0.2f;
+  const float t = std::max(0.0f, first - std::min(first, backoff / len));
   btTransform clamped;
   clamped.setOrigin(pre.getOrigin().lerp(post.getOrigin(), t));
   clamped.setRotation(pre.getRotation().slerp(post.getRotation(), t));
   b.setWorldTransform(clamped);
   b.setInterpolationWorldTransform(clamped);
-  if (t <= 0 && normal.length2() > 1e-12f) {
+  if (t * len <= backoff && normal.length2() > 1e-12f) {
     normal.normalize();
     const btVector3 v = b.getLinearVelocity();
     if (const float into = v.dot(normal); into < 0) b.setLinearVelocity(v - normal * into);

@@ -122,6 +122,8 @@ class Rigidbody : public Component {
   Vector3 preStepVelocity_{};
   Vector3 prePos_{};
   float ccdThreshold_ = 1e30f;
+  // Drags and step the Bullet body's damping was last set for (-1: never).
+  float dampedDrag_ = -1, dampedAngularDrag_ = -1, dampedStep_ = -1;
   Quaternion preRot_{};
 };
 

@@ -41,7 +41,8 @@ const Mesh& PieceMesh() {
 
 Vector3 SlabPos(int i) { return {0, -0.5f, i * 2.0f}; }
 Vector3 PieceSlot(int i) { return {(i % 4) * 0.8f - 1.2f, 0.3f + (i % 3) * 0.6f, (i / 4) * 2.4f}; }
-Vector3 DropPos(int i) { return PieceSlot(i) + Vector3{0, 2.5f, 0}; }
+// A cut piece falls from about the height of the target it was cut from.
+Vector3 DropPos(int i) { return PieceSlot(i) + Vector3{0, 1.0f, 0}; }
 Vector3 DropSpin(int i) { return {static_cast<float>(i % 5) - 2, 1, static_cast<float>(i % 3) - 1}; }
 
 // ---- through the engine ----
