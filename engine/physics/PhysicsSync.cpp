@@ -189,6 +189,7 @@ void PhysicsWorld::SyncBody(Rigidbody& rb, float dt) {
     b.setInterpolationWorldTransform(target);
     b.activate(true);
   }
+  rb.syncedStamp_ = rb.PoseStamp();
   rb.preStepVelocity_ = bt::V(b.getLinearVelocity());
   rb.prePos_ = bt::V(b.getWorldTransform().getOrigin());
   rb.preRot_ = bt::Q(b.getWorldTransform().getRotation());
@@ -197,6 +198,10 @@ void PhysicsWorld::SyncBody(Rigidbody& rb, float dt) {
 void PhysicsWorld::SyncStandalone(Collider& c) {
   btCollisionObject& o = *c.object_;
   const int layer = c.gameObject().layer();
+  // Nothing written since the last sync: the object is where Bullet has it.
+  const uint64_t stamp = c.transform().ChainStamp();
+  if (stamp == c.syncedStamp_ && !c.shapeDirty_ && layer == c.lastLayer_ && o.getBroadphaseHandle()) return;
+  c.syncedStamp_ = stamp;
   const bool reshape = c.EnsureShape(c.transform().lossyScale());
   Vector3 p;
   Quaternion q;

@@ -215,6 +215,7 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
   stepping_ = true;
   Sync(dt);
   world_->stepSimulation(dt, 0, dt);
+  aabbsFresh_ = false;
   WriteBack();
   contacts_.BeginStep();
   GatherContacts();
@@ -227,9 +228,28 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
   }
 }
 
+// Only what was written since the last sync is brought over; Bullet's bounds of simulated
+// bodies are refreshed once after each step.
 void PhysicsWorld::SyncForQuery() {
-  Sync(Time::fixedDeltaTime());
-  world_->updateAabbs();
+  if (topologyDirty_ || layersDirty_) {
+    Sync(Time::fixedDeltaTime());
+    world_->updateAabbs();
+    aabbsFresh_ = true;
+    return;
+  }
+  for (Rigidbody* rb : bodies_) {
+    if (rb->body_ && !rb->partsDirty_ && !rb->modeDirty_ && !rb->hasMovePos_ && !rb->hasMoveRot_ &&
+        rb->gameObject().layer() == rb->lastLayer_ && rb->PoseStamp() == rb->syncedStamp_)
+      continue;
+    SyncBody(*rb, Time::fixedDeltaTime());
+    if (rb->body_ && aabbsFresh_) world_->updateSingleAabb(rb->body_.get());
+  }
+  for (Collider* c : colliders_)
+    if (c->object_) SyncStandalone(*c);
+  if (!aabbsFresh_) {
+    world_->updateAabbs();
+    aabbsFresh_ = true;
+  }
 }
 
 void PhysicsWorld::Sync(float dt) {
@@ -300,6 +320,7 @@ void PhysicsWorld::WriteBack() {
     rb->hasMovePos_ = rb->hasMoveRot_ = false;
     rb->lastPos_ = tr.position();
     rb->lastRot_ = tr.rotation();
+    rb->syncedStamp_ = rb->PoseStamp();
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BodyMotionState.h"
@@ -10,6 +12,12 @@
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
+
+uint64_t Rigidbody::PoseStamp() const {
+  uint64_t s = transform().ChainStamp();
+  for (const Collider* c : parts_) s = std::max(s, c->transform().ChainStamp());
+  return s;
+}
 
 Rigidbody::Rigidbody() = default;
 Rigidbody::~Rigidbody() = default;

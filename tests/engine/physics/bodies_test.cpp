@@ -3,6 +3,10 @@
 #include <cstring>
 
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/Shapes.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/slice/MeshSlicer.h"
 #include "tests/engine/physics/physics_fixture.h"
 
 using namespace engine;
@@ -142,6 +146,30 @@ TEST(PhysicsBodies, FastLandingsComeToRestWithoutGainingSpeed) {
     EXPECT_LT(rb->velocity().magnitude(), 0.5f) << "at rest";
     Physics::SetGravity({0, -9.81f, 0});
   }
+}
+
+TEST(PhysicsBodies, APileOfCutPiecesFallsAsleep) {
+  Runtime rt;
+  Physics::SetGravity({0, -20, 0});
+  Box("slab", {0, -0.5f, 0}, {12, 1, 12});
+  auto half = std::make_shared<Mesh>(SliceMesh(MeshBuilder::Cylinder(0.25f, 0.5f, 12), {}, {1, 0, 0})->upper);
+  std::vector<Rigidbody*> pieces;
+  for (int i = 0; i < 60; ++i) {
+    GameObject* p = GameObject::Create("piece");
+    p->transform().SetPosition({(i % 4) * 0.6f - 0.9f, 0.4f + (i / 12) * 0.5f, ((i / 4) % 3) * 0.8f - 0.8f});
+    p->transform().SetEulerAngles({i * 17.0f, i * 29.0f, 0});
+    p->AddComponent<MeshCollider>(half);
+    auto* rb = p->AddComponent<Rigidbody>();
+    rb->SetMass(50);
+    pieces.push_back(rb);
+  }
+  // A heap dropped at once takes some seconds to settle; the whole pile is one island and
+  // sleeps two seconds after its last piece has come to rest.
+  rt.Run(10.0f);
+  int awake = 0;
+  for (Rigidbody* rb : pieces) awake += rb->IsSleeping() ? 0 : 1;
+  EXPECT_EQ(awake, 0) << "of " << pieces.size() << " pieces lying still";
+  Physics::SetGravity({0, -9.81f, 0});
 }
 
 // Bit pattern of every body pose, for exact comparison.
