@@ -6,6 +6,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Image.h"
+#include "game/data/GlobalDate.h"
 #include "game/data/IntValue.h"
 
 namespace {
@@ -85,5 +86,7 @@ void SignItem::ClaimKnive(bool isdouble) {
   }
   shop->Unlock(kniveReward_->ID);
   engine::Debug::LogError("领取小刀奖励：" + std::to_string(kniveReward_->ID));
+  // The shop opened by a claim skips its own opening interstitial on the OPPO channels.
+  GlobalDate::signOpenShop = true;
   shop->OpenShop();
 }

@@ -1,8 +1,11 @@
 #include "game/redpacket/HongbaoData.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 
@@ -35,7 +38,12 @@ void HongbaoData::Save() const {
 }
 
 std::string HongbaoData::ToJson() const {
-  return nlohmann::json{{"hongbaoAmount", hongbaoAmount}, {"gotNewUserHongbao", gotNewUserHongbao}}.dump();
+  // The float's shortest text (8.88, not 8.880000114440918), as the engine's JSON utility
+  // writes it.
+  const double amount = std::strtod(engine::ToString(hongbaoAmount).c_str(), nullptr);
+  return nlohmann::json{{"hongbaoAmount", std::isfinite(amount) ? amount : 0.0},
+                        {"gotNewUserHongbao", gotNewUserHongbao}}
+      .dump();
 }
 
 bool HongbaoData::FromJson(const std::string& text, HongbaoData& out) {
