@@ -56,6 +56,8 @@ void OffLinePanel::Pay(int coins) {
 void OffLinePanel::Close() {
   open_ = false;
   rewardCoin_ = 0;
+  // Nothing is on offer until the next opening.
+  if (rewardText) rewardText->SetText("");
   NativeAdManger* ads = NativeAdManger::Instance();
   if (ads && GlobalDate::gameState == GlobalDate::GameState::MENU) ads->OpenPushView();
   if (ads) ads->CloseNativeAd();
