@@ -87,10 +87,12 @@ SignItem* BuildSignTile(engine::Transform* row, int day, SignKnifeShop* shop) {
       MakeImage("selectSign", &tile->transform(), {0.5f, 0.5f}, {270, 360}, {1, 0.55f, 0.18f, 0.35f}, 36);
   select->SetRaycastTarget(false);
   select->gameObject().SetActive(false);
+  item->selectSign = &select->gameObject();
   engine::Image* claimed =
       MakeImage("claim", &tile->transform(), {0.5f, 0.5f}, {}, {0.2f, 0.72f, 0.36f, 0.8f}, 32);
   daily::Label("SignClaimed", &claimed->transform(), "已领取", 48, engine::Color::white());
   claimed->gameObject().SetActive(false);
+  item->claim = &claimed->gameObject();
   return item;
 }
 
@@ -223,6 +225,9 @@ void BuildOfflinePanel() {
       daily::Button("normalButton", &card->transform(), "直接领取", {0.5f, 0.1f}, {420, 110}, Colors::Grey());
   OnClick(normal, panel, &OffLinePanel::NormalGetReward);
   panel->normalButton = &normal->gameObject();
+  // Both buttons wait for an offer.
+  rv->gameObject().SetActive(false);
+  normal->gameObject().SetActive(false);
   engine::Ref<OffLinePanel> ref(panel);
   Listen(&canvas->gameObject(), "OnGameOffLine")->OnRaiseInt.AddPersistent([ref](int minutes) {
     if (ref) ref->OpenPanel(minutes);
