@@ -79,9 +79,14 @@ SignItem* BuildSignTile(engine::Transform* row, int day, SignKnifeShop* shop) {
   daily::Label("SignCoins", &coin->transform(), "+" + std::to_string(item->coinReward), 40, Palette::Ink());
   item->coinObj = &coin->gameObject();
   engine::Image* knife = MakeImage("kniveObj", &tile->transform(), {0.5f, 0.5f}, {200, 150}, {1, 1, 1, 0}, 0);
-  item->kniveIcon = MakeImage("kniveIcon", &knife->transform(), {0.5f, 0.55f}, {60, 150}, Colors::Sky(), 20);
+  item->kniveObj = &knife->gameObject();
+  // A small knife: a steel blade over a handle in the knife's colour.
+  MakeImage("kniveBlade", &knife->transform(), {0.5f, 0.72f}, {42, 96}, {0.86f, 0.89f, 0.93f, 1}, 20)
+      ->SetRaycastTarget(false);
+  item->kniveIcon = MakeImage("kniveIcon", &knife->transform(), {0.5f, 0.3f}, {34, 54}, Colors::Sky(), 10);
+  item->kniveIcon->SetRaycastTarget(false);
   daily::Label("SignKnifeText", &knife->transform(), day == 3 ? "小刀+金币" : "小刀", 34, Palette::Ink(),
-               {0.5f, 0.0f}, {230, 50});
+               {0.5f, -0.12f}, {230, 50});
   knife->gameObject().SetActive(false);
   engine::Image* select =
       MakeImage("selectSign", &tile->transform(), {0.5f, 0.5f}, {270, 360}, {1, 0.55f, 0.18f, 0.35f}, 36);
@@ -115,8 +120,10 @@ void BuildSignPanel(engine::Button* entry) {
   for (int day = 1; day <= 3; ++day) panel->signItems.push_back(BuildSignTile(&row->transform(), day, shop));
   panel->doubleButton = daily::Button("doubleButton", &card->transform(), "双倍领取", {0.5f, 0.25f},
                                       {560, 150}, Palette::Primary());
-  daily::Label("doubleVideo", &panel->doubleButton->transform(), "视频", 30, engine::Color::white(),
-               {0.92f, 0.85f}, {90, 50});
+  engine::Image* badge =
+      MakeImage("doubleVideo", &panel->doubleButton->transform(), {0.88f, 0.5f}, {80, 56}, Colors::Red(), 18);
+  badge->SetRaycastTarget(false);
+  daily::Label("doubleVideoText", &badge->transform(), "视频", 28, engine::Color::white());
   panel->normalButton =
       daily::Button("normalButton", &card->transform(), "直接领取", {0.5f, 0.1f}, {420, 110}, Colors::Grey());
   OnClick(

@@ -2,6 +2,7 @@
 // and the floating tip), the menu's cash-out entry button, and the hooks the ad layer calls.
 #include "content/scenes/DailyUi.h"
 #include "content/scenes/Scenes.h"
+#include "engine/core/AssetDatabase.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -12,11 +13,14 @@
 #include "engine/ui/Toggle.h"
 #include "game/ads/CheckAddAvailability.h"
 #include "game/ads/NativeAdManger.h"
+#include "game/data/BoolValue.h"
 #include "game/redpacket/ButtonTixian.h"
+#include "game/redpacket/FingerClick.h"
 #include "game/redpacket/HongbaoCtrl.h"
 #include "game/redpacket/HongbaoFloatTips.h"
 #include "game/redpacket/HongbaoUIs.h"
 #include "game/redpacket/HongbaoWin.h"
+#include "game/redpacket/Test.h"
 #include "game/redpacket/TixianWin.h"
 
 namespace content::scenes {
@@ -49,6 +53,18 @@ hb::HongbaoWin* BuildHongbaoWin(engine::Transform* root) {
       daily::Button("btnClaim", &card->transform(), "开心收下", {0.5f, 0.16f}, {560, 160}, Colors::Gold());
   if (auto* label = claim->GetComponentInChildren<engine::PackageText>()) label->SetColor(Colors::Red());
   OnClick(claim, win, &hb::HongbaoWin::OnClick_ButtonClaim);
+
+  // A finger tapping at the claim button.
+  engine::Image* finger =
+      MakeImage("fingerPoint", &card->transform(), {0.5f, 0.5f}, {90, 90}, engine::Color::white(), 45);
+  finger->SetRaycastTarget(false);
+  MakeImage("fingerTip", &finger->transform(), {0.5f, 0.5f}, {46, 46}, Colors::Gold(), 23)
+      ->SetRaycastTarget(false);
+  auto* hint = finger->gameObject().AddComponent<hb::FingerClick>();
+  hint->fingerPoint = &engine::RectTransform::Of(finger->gameObject());
+  hint->point0 = {230, -430};
+  hint->point1 = {190, -390};
+  hint->scale1 = {0.8f, 0.8f};
   return win;
 }
 
@@ -117,6 +133,35 @@ engine::GameObject* BuildFloatTip() {
   return root;
 }
 
+// The feature's demo buttons, shown only while the debug panel is in use.
+void BuildRedPacketDemo() {
+  engine::Canvas* canvas = MakeCanvas("HongbaoTestCanvas", 50);
+  auto* row = engine::GameObject::Create("HongbaoTest", &canvas->transform());
+  engine::RectTransform::Of(*row).Stretch();
+  auto* demo = row->AddComponent<hb::Test>();
+  const struct {
+    const char* name;
+    const char* text;
+    void (hb::Test::*call)();
+  } buttons[] = {{"btnTestReset", "重置", &hb::Test::OnClickButtonReset},
+                 {"btnTestCheck", "红包", &hb::Test::OnClickButtonCheck},
+                 {"btnTestTixian", "提现", &hb::Test::OnClickButtonTixian},
+                 {"btnTestTip", "提示", &hb::Test::OnClickButtonTip}};
+  float x = 0.2f;
+  for (const auto& b : buttons) {
+    OnClick(daily::Button(b.name, &row->transform(), b.text, {x, 0.04f}, {200, 90}, Colors::Grey()), demo,
+            b.call);
+    x += 0.2f;
+  }
+  auto* debug = engine::AssetDatabase::Instance().Get<DataSystem::BoolValue>("UseDebugPannel");
+  row->SetActive(debug && debug->MyValue());
+  if (!debug) return;
+  engine::Ref<engine::GameObject> rowRef(row);
+  canvas->Own(debug->MyValueChanged.Subscribe([rowRef](bool on) {
+    if (rowRef) rowRef->SetActive(on);
+  }));
+}
+
 }  // namespace
 
 void RegisterRedPacketPrefabs() {
@@ -135,6 +180,7 @@ void BuildRedPacketEntry(engine::Transform* menu) {
   engine::Button* entry =
       daily::Button("ButtonTixian", menu, "提现", {0, 0.73f}, {190, 110}, Colors::Red(), {125, 0});
   entry->gameObject().AddComponent<hb::ButtonTixian>();
+  BuildRedPacketDemo();
 }
 
 }  // namespace content::scenes

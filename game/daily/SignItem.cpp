@@ -24,6 +24,10 @@ std::vector<SignKnifeShop::Knife> Locked(SignKnifeShop& shop) {
 
 void SignItem::Awake() {
   if (!mainScoreValue) engine::Debug::LogError(gameObject().name() + ": SignItem.mainScoreValue is not set");
+  const std::pair<const engine::Ref<engine::GameObject>*, const char*> marks[] = {
+      {&coinObj, "coinObj"}, {&kniveObj, "kniveObj"}, {&selectSign, "selectSign"}, {&claim, "claim"}};
+  for (const auto& [mark, name] : marks)
+    if (!*mark) engine::Debug::LogError(gameObject().name() + ": SignItem." + name + " is not set");
 }
 
 void SignItem::Init(int today, bool todayCanSign) {
