@@ -1,6 +1,7 @@
 // The daily panels over the menu: the sign-in calendar, the daily tasks, the offline
 // reward and the challenge entry, opened by the menu's buttons, and the challenge run's
 // timer banner. Each panel sits on its own canvas above the menu and below the ad layer.
+#include "content/Wiring.h"
 #include "content/scenes/DailyUi.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/AssetDatabase.h"
@@ -19,9 +20,6 @@
 #include "game/daily/SignPanel.h"
 #include "game/daily/UnlockedItemsKnifeShop.h"
 #include "game/data/DataCenter.h"
-#include "game/data/GameEvent.h"
-#include "game/data/GameEventListeners.h"
-#include "game/data/IntValue.h"
 #include "game/data/RestartScriptableObject.h"
 #include "game/data/UnlockedItemsScriptableObject.h"
 #include "game/knife/CheckPointRestart.h"
@@ -33,23 +31,6 @@ namespace {
 
 using namespace content::ui;
 using daily::Colors;
-
-engine::AssetDatabase& Db() { return engine::AssetDatabase::Instance(); }
-DataSystem::IntValue* MainScore() { return Db().Get<DataSystem::IntValue>("MainScore"); }
-
-DataSystem::GameEventListeners* Listen(engine::GameObject* on, const char* event) {
-  auto* l = on->AddComponent<DataSystem::GameEventListeners>();
-  l->Event = Db().Get<DataSystem::GameEvent>(event);
-  return l;
-}
-
-template <class C>
-void OnClick(engine::Button* button, C* target, void (C::*call)()) {
-  engine::Ref<C> ref(target);
-  button->onClick.AddPersistent([ref, call] {
-    if (C* c = ref.get()) (c->*call)();
-  });
-}
 
 engine::Button* MenuButtonNamed(const char* name) {
   engine::GameObject* go = engine::GameObject::Find(name);
@@ -70,7 +51,7 @@ SignItem* BuildSignTile(engine::Transform* row, int day, SignKnifeShop* shop) {
   auto* item = tile->gameObject().AddComponent<SignItem>();
   item->day = day;
   item->coinReward = kSignCoins[day - 1];
-  item->mainScoreValue = MainScore();
+  item->mainScoreValue = Int("MainScore");
   item->shop = shop;
   daily::Label("SignDay", &tile->transform(), "第" + std::to_string(day) + "天", 44, Palette::Ink(),
                {0.5f, 0.86f}, {230, 70});
@@ -126,9 +107,8 @@ void BuildSignPanel(engine::Button* entry) {
   daily::Label("doubleVideoText", &badge->transform(), "视频", 28, engine::Color::white());
   panel->normalButton =
       daily::Button("normalButton", &card->transform(), "直接领取", {0.5f, 0.1f}, {420, 110}, Colors::Grey());
-  OnClick(
-      daily::Button("btnCloseSign", &card->transform(), "X", {1, 1}, {110, 110}, Colors::Grey(), {-40, -40}),
-      panel, &SignPanel::CloseSignPanel);
+  daily::Button("btnCloseSign", &card->transform(), "X", {1, 1}, {110, 110}, Colors::Grey(), {-40, -40})
+      ->onClick.AddPersistent(panel, &SignPanel::CloseSignPanel);
 
   // The received knife, shown over the calendar after a knife day is claimed.
   engine::Image* got = daily::Card("getPanel", &canvas->transform(), {760, 760}, "获得新小刀");
@@ -138,13 +118,10 @@ void BuildSignPanel(engine::Button* entry) {
   panel->getPanel = getPanel;
   engine::Button* ok =
       daily::Button("btnGetOk", &got->transform(), "好的", {0.5f, 0.14f}, {400, 130}, Palette::Primary());
-  engine::Ref<engine::GameObject> getRef(getPanel);
-  ok->onClick.AddPersistent([getRef] {
-    if (getRef) getRef->SetActive(false);
-  });
+  if (getPanel) ok->onClick.AddPersistent(getPanel, &engine::GameObject::SetActive, false);
   if (getPanel) getPanel->SetActive(false);
   panelObject.SetActive(false);
-  if (entry) OnClick(entry, panel, &SignPanel::OpenSignPanel);
+  if (entry) entry->onClick.AddPersistent(panel, &SignPanel::OpenSignPanel);
 }
 
 struct TaskRow {
@@ -164,7 +141,7 @@ void BuildTaskRow(engine::Transform* card, DailyTaskPanel* panel, const TaskRow&
   auto* item = row->gameObject().AddComponent<DailyTaskItem>();
   item->_taskType = r.type;
   item->endValue = r.goal;
-  item->mainScoreValue = MainScore();
+  item->mainScoreValue = Int("MainScore");
   item->_panel = panel;
   item->descTask =
       daily::Label("descTask", &row->transform(), "", 40, Palette::Ink(), {0.33f, 0.72f}, {520, 70});
@@ -178,11 +155,11 @@ void BuildTaskRow(engine::Transform* card, DailyTaskPanel* panel, const TaskRow&
       daily::Label("rewardCoinTask", &row->transform(), "", 40, Palette::Primary(), {0.7f, 0.5f}, {140, 70});
   engine::Button* claim =
       daily::Button("btnDrwa", &row->transform(), "领取", {0.88f, 0.5f}, {180, 100}, Colors::Green());
-  OnClick(claim, item, &DailyTaskItem::GetTaskReward);
+  claim->onClick.AddPersistent(item, &DailyTaskItem::GetTaskReward);
   item->btnDrwa = &claim->gameObject();
   engine::Button* video =
       daily::Button("btnRv", &row->transform(), "看视频", {0.88f, 0.5f}, {180, 100}, Palette::Primary());
-  OnClick(video, item, &DailyTaskItem::OpenAdReward);
+  video->onClick.AddPersistent(item, &DailyTaskItem::OpenAdReward);
   item->btnRv = &video->gameObject();
   engine::Image* done = MakeImage("finish", &row->transform(), {0.88f, 0.5f}, {180, 100}, Colors::Grey(), 50);
   daily::Label("finishText", &done->transform(), "已完成", 36, engine::Color::white());
@@ -199,11 +176,10 @@ void BuildTaskPanel(engine::Button* entry) {
       daily::Label("dailyTaskTime", &card->transform(), "", 40, Colors::Grey(), {0.5f, 0.83f}, {700, 70});
   int index = 0;
   for (const TaskRow& r : kTaskRows) BuildTaskRow(&card->transform(), panel, r, index++);
-  OnClick(
-      daily::Button("btnCloseTask", &card->transform(), "X", {1, 1}, {110, 110}, Colors::Grey(), {-40, -40}),
-      panel, &DailyTaskPanel::ClosePanel);
+  daily::Button("btnCloseTask", &card->transform(), "X", {1, 1}, {110, 110}, Colors::Grey(), {-40, -40})
+      ->onClick.AddPersistent(panel, &DailyTaskPanel::ClosePanel);
   if (entry) {
-    OnClick(entry, panel, &DailyTaskPanel::OnOpenPanel);
+    entry->onClick.AddPersistent(panel, &DailyTaskPanel::OnOpenPanel);
     engine::Image* dot =
         MakeImage("point", &entry->transform(), {1, 1}, {40, 40}, Colors::Red(), 20, {-12, -12});
     dot->SetRaycastTarget(false);
@@ -217,7 +193,7 @@ void BuildOfflinePanel() {
   engine::Canvas* canvas = MakeCanvas("OffLinePanel", 45);
   auto* panel = canvas->gameObject().AddComponent<OffLinePanel>();
   panel->_canvas = canvas;
-  panel->mainScore = MainScore();
+  panel->mainScore = Int("MainScore");
   engine::Image* card = daily::Card("OffLineShade", &canvas->transform(), {860, 900}, "离线奖励");
   daily::Label("OffLineHint", &card->transform(), "离开期间为你攒下了金币", 40, Colors::Grey(), {0.5f, 0.75f},
                {760, 70});
@@ -226,19 +202,16 @@ void BuildOfflinePanel() {
   panel->rewardText = daily::Label("rewardText", &coin->transform(), "", 96, Palette::Ink());
   engine::Button* rv = daily::Button("rvButton", &card->transform(), "双倍领取", {0.5f, 0.27f}, {560, 150},
                                      Palette::Primary());
-  OnClick(rv, panel, &OffLinePanel::RvGetReward);
+  rv->onClick.AddPersistent(panel, &OffLinePanel::RvGetReward);
   panel->rvButton = &rv->gameObject();
   engine::Button* normal =
       daily::Button("normalButton", &card->transform(), "直接领取", {0.5f, 0.1f}, {420, 110}, Colors::Grey());
-  OnClick(normal, panel, &OffLinePanel::NormalGetReward);
+  normal->onClick.AddPersistent(panel, &OffLinePanel::NormalGetReward);
   panel->normalButton = &normal->gameObject();
   // Both buttons wait for an offer.
   rv->gameObject().SetActive(false);
   normal->gameObject().SetActive(false);
-  engine::Ref<OffLinePanel> ref(panel);
-  Listen(&canvas->gameObject(), "OnGameOffLine")->OnRaiseInt.AddPersistent([ref](int minutes) {
-    if (ref) ref->OpenPanel(minutes);
-  });
+  Listen(&canvas->gameObject(), "OnGameOffLine")->OnRaiseInt.AddPersistent(panel, &OffLinePanel::OpenPanel);
   canvas->SetEnabled(false);
 }
 
@@ -256,18 +229,15 @@ void BuildChallengePanel(engine::Button* entry) {
       daily::Button("btnStart", &card->transform(), "免费挑战", {0.5f, 0.3f}, {560, 150}, Palette::Primary());
   challenge->btnAdWatch = daily::Button("btnAdWatch", &card->transform(), "看视频挑战", {0.5f, 0.3f},
                                         {560, 150}, Colors::Green());
-  OnClick(daily::Button("btnCloseChallenge", &card->transform(), "X", {1, 1}, {110, 110}, Colors::Grey(),
-                        {-40, -40}),
-          challenge, &ChallengePanel::ClosePanel);
+  daily::Button("btnCloseChallenge", &card->transform(), "X", {1, 1}, {110, 110}, Colors::Grey(), {-40, -40})
+      ->onClick.AddPersistent(challenge, &ChallengePanel::ClosePanel);
   if (entry) {
     challenge->challengeButton = &entry->gameObject();
-    OnClick(entry, challenge, &ChallengePanel::OpenChallengePanel);
+    entry->onClick.AddPersistent(challenge, &ChallengePanel::OpenChallengePanel);
   }
   challenge->panel->SetActive(false);
-  engine::Ref<ChallengePanel> ref(challenge);
-  Listen(&canvas->gameObject(), "OnGameInitialized")->OnRaiseEmpty.AddPersistent([ref] {
-    if (ref) ref->ShowChallengeButton();
-  });
+  Listen(&canvas->gameObject(), "OnGameInitialized")
+      ->OnRaiseEmpty.AddPersistent(challenge, &ChallengePanel::ShowChallengeButton);
 }
 
 void BuildChallengeTitle(engine::GameObject* knife) {
@@ -281,18 +251,16 @@ void BuildChallengeTitle(engine::GameObject* knife) {
       daily::Label("timeTxt", &banner->transform(), "", 76, Colors::Gold(), {0.5f, 0.68f}, {760, 110});
   title->targetTxt = daily::Label("targetTxt", &banner->transform(), "", 48, engine::Color::white(),
                                   {0.5f, 0.26f}, {760, 80});
-  title->challengeScore = Db().Get<DataSystem::IntValue>("ChallengeScore");
+  title->challengeScore = Int("ChallengeScore");
   if (knife) title->knc = knife->GetComponent<KnifeCollisionChecker>();
   banner->gameObject().SetActive(false);
 
-  engine::Ref<ChallengeModeTitle> ref(title);
-  Listen(&canvas->gameObject(), "OnGameInitialized")->OnRaiseEmpty.AddPersistent([ref] {
-    if (ref) ref->Onopen();
-  });
+  Listen(&canvas->gameObject(), "OnGameInitialized")
+      ->OnRaiseEmpty.AddPersistent(title, &ChallengeModeTitle::Onopen);
   for (const char* ending : {"OnGameFailed", "OnGameSuccess"})
-    Listen(&canvas->gameObject(), ending)->OnRaiseEmpty.AddPersistent([ref] {
-      if (ref) ref->PauseChallenge();
-    });
+    Listen(&canvas->gameObject(), ending)
+        ->OnRaiseEmpty.AddPersistent(title, &ChallengeModeTitle::PauseChallenge);
+  engine::Ref<ChallengeModeTitle> ref(title);
   if (auto* restart = engine::FindObjectOfType<CheckPointRestart>())
     restart->AddChallengeTime = [ref] {
       if (ref) ref->AddChallengeTime();

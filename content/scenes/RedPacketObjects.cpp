@@ -1,8 +1,8 @@
 // The red-packet feature's two resources (the overlay with the packet and cash-out windows,
 // and the floating tip), the menu's cash-out entry button, and the hooks the ad layer calls.
+#include "content/Wiring.h"
 #include "content/scenes/DailyUi.h"
 #include "content/scenes/Scenes.h"
-#include "engine/core/AssetDatabase.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -13,7 +13,6 @@
 #include "engine/ui/Toggle.h"
 #include "game/ads/CheckAddAvailability.h"
 #include "game/ads/NativeAdManger.h"
-#include "game/data/BoolValue.h"
 #include "game/redpacket/ButtonTixian.h"
 #include "game/redpacket/FingerClick.h"
 #include "game/redpacket/HongbaoCtrl.h"
@@ -31,14 +30,6 @@ using namespace content::ui;
 using daily::Colors;
 namespace hb = HongbaoStarter;
 
-template <class W>
-void OnClick(engine::Button* button, W* window, void (W::*call)()) {
-  engine::Ref<W> ref(window);
-  button->onClick.AddPersistent([ref, call] {
-    if (W* w = ref.get()) (w->*call)();
-  });
-}
-
 hb::HongbaoWin* BuildHongbaoWin(engine::Transform* root) {
   engine::Image* card =
       daily::Card("HongbaoWin", root, {820, 1080}, "恭喜获得新人红包", Colors::Red(), Colors::Gold());
@@ -52,7 +43,7 @@ hb::HongbaoWin* BuildHongbaoWin(engine::Transform* root) {
   engine::Button* claim =
       daily::Button("btnClaim", &card->transform(), "开心收下", {0.5f, 0.16f}, {560, 160}, Colors::Gold());
   if (auto* label = claim->GetComponentInChildren<engine::PackageText>()) label->SetColor(Colors::Red());
-  OnClick(claim, win, &hb::HongbaoWin::OnClick_ButtonClaim);
+  claim->onClick.AddPersistent(win, &hb::HongbaoWin::OnClick_ButtonClaim);
 
   // A finger tapping at the claim button.
   engine::Image* finger =
@@ -92,18 +83,14 @@ hb::TixianWin* BuildTixianWin(engine::Transform* root) {
   win->txtDesc =
       daily::Label("txtDesc", &card->transform(), "", 40, Palette::Ink(), {0.5f, 0.37f}, {760, 80});
 
-  OnClick(
-      daily::Button("btnTixian", &card->transform(), "立即提现", {0.5f, 0.24f}, {560, 150}, Colors::Red()),
-      win, &hb::TixianWin::OnClick_ButtonTixian);
-  OnClick(
-      daily::Button("btnSugg", &card->transform(), "意见反馈", {0.28f, 0.09f}, {300, 100}, Colors::Grey()),
-      win, &hb::TixianWin::OnClick_ButtonSugg);
-  OnClick(
-      daily::Button("btnDesc", &card->transform(), "提现说明", {0.72f, 0.09f}, {300, 100}, Colors::Grey()),
-      win, &hb::TixianWin::OnClick_ButtonDesc);
-  OnClick(daily::Button("btnTixianClose", &card->transform(), "X", {1, 1}, {110, 110}, Colors::Grey(),
-                        {-40, -40}),
-          win, &hb::TixianWin::OnClick_ButtonClose);
+  daily::Button("btnTixian", &card->transform(), "立即提现", {0.5f, 0.24f}, {560, 150}, Colors::Red())
+      ->onClick.AddPersistent(win, &hb::TixianWin::OnClick_ButtonTixian);
+  daily::Button("btnSugg", &card->transform(), "意见反馈", {0.28f, 0.09f}, {300, 100}, Colors::Grey())
+      ->onClick.AddPersistent(win, &hb::TixianWin::OnClick_ButtonSugg);
+  daily::Button("btnDesc", &card->transform(), "提现说明", {0.72f, 0.09f}, {300, 100}, Colors::Grey())
+      ->onClick.AddPersistent(win, &hb::TixianWin::OnClick_ButtonDesc);
+  daily::Button("btnTixianClose", &card->transform(), "X", {1, 1}, {110, 110}, Colors::Grey(), {-40, -40})
+      ->onClick.AddPersistent(win, &hb::TixianWin::OnClick_ButtonClose);
   return win;
 }
 
@@ -149,11 +136,11 @@ void BuildRedPacketDemo() {
                  {"btnTestTip", "提示", &hb::Test::OnClickButtonTip}};
   float x = 0.2f;
   for (const auto& b : buttons) {
-    OnClick(daily::Button(b.name, &row->transform(), b.text, {x, 0.04f}, {200, 90}, Colors::Grey()), demo,
-            b.call);
+    daily::Button(b.name, &row->transform(), b.text, {x, 0.04f}, {200, 90}, Colors::Grey())
+        ->onClick.AddPersistent(demo, b.call);
     x += 0.2f;
   }
-  auto* debug = engine::AssetDatabase::Instance().Get<DataSystem::BoolValue>("UseDebugPannel");
+  auto* debug = Bool("UseDebugPannel");
   row->SetActive(debug && debug->MyValue());
   if (!debug) return;
   engine::Ref<engine::GameObject> rowRef(row);
