@@ -55,6 +55,7 @@ bool HongbaoData::FromJson(const std::string& text, HongbaoData& out) {
   if (auto it = j.find("hongbaoAmount"); it != j.end()) {
     if (!it->is_number()) return false;
     read.hongbaoAmount = it->get<float>();
+    if (!std::isfinite(read.hongbaoAmount)) return false;
   }
   if (auto it = j.find("gotNewUserHongbao"); it != j.end()) {
     if (!it->is_boolean()) return false;
