@@ -91,10 +91,11 @@ void DailyTaskItem::GetTaskReward() {
     UpdateButtonState();
     return;
   }
+  // The flag and the coins are committed by one save (the balance's own).
   engine::PlayerPrefs::SetInt(ClaimKey(_taskType), 1);
+  if (mainScoreValue) mainScoreValue->SetMyValue(mainScoreValue->MyValue() + kReward);
   engine::PlayerPrefs::Save();
   _taskState = TaskState::END;
   UpdateButtonState();
-  if (mainScoreValue) mainScoreValue->SetMyValue(mainScoreValue->MyValue() + kReward);
   if (_panel) _panel->CheckPoint();
 }

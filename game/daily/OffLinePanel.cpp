@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/ads/NativeAdManger.h"
 #include "game/data/GlobalDate.h"
+#include "game/data/GlobalEventHolder.h"
 #include "game/data/IntValue.h"
 
 void OffLinePanel::Awake() {
@@ -49,7 +51,12 @@ void OffLinePanel::RvGetReward() {
 }
 
 void OffLinePanel::Pay(int coins) {
+  // The absence is paid for: the time away restarts now, committed with the coins, so a
+  // start after a crash does not offer the same minutes again.
+  engine::PlayerPrefs::SetString(DataSystem::GlobalEventHolder::kPauseTimeKey,
+                                 engine::DateTime::Now().ToString());
   if (mainScore) mainScore->SetMyValue(mainScore->MyValue() + coins);
+  engine::PlayerPrefs::Save();
   Close();
 }
 
@@ -58,6 +65,8 @@ void OffLinePanel::Close() {
   rewardCoin_ = 0;
   // Nothing is on offer until the next opening.
   if (rewardText) rewardText->SetText("");
+  for (const auto& button : {normalButton, rvButton})
+    if (button) button->SetActive(false);
   NativeAdManger* ads = NativeAdManger::Instance();
   if (ads && GlobalDate::gameState == GlobalDate::GameState::MENU) ads->OpenPushView();
   if (ads) ads->CloseNativeAd();

@@ -91,9 +91,11 @@ void SignPanel::ClaimReward(bool isDouble) {
   CloseSignPanel();
   SignItem* paid = rewardItem;
   rewardItem = nullptr;
-  if (paid) paid->ClaimReward(isDouble);
+  // The claim is written first: the balance's own save then commits both together, so a
+  // crash cannot leave coins paid for a day that is still open.
   engine::PlayerPrefs::SetInt(kTodayKey, today + 1);
   engine::PlayerPrefs::SetString(kTimeKey, engine::DateTime::Now().ToString());
+  if (paid) paid->ClaimReward(isDouble);
   engine::PlayerPrefs::Save();
   HideButtons();
   Init();
