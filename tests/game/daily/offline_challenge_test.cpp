@@ -79,6 +79,28 @@ TEST_F(OfflinePanelTest, ButtonsAndPaymentWhateverTheVideoDoes) {
   }
 }
 
+TEST_F(OfflinePanelTest, InterstitialOnOpeningForOppoOnTheSingleClaimElsewhere) {
+  struct Case {
+    const char* channel;
+    int onOpen, onClaim;
+  } cases[] = {{"oppo", 1, 0}, {"oppoml", 1, 0}, {"xiaomi", 0, 1}, {"default", 0, 1}};
+  for (const Case& c : cases) {
+    GlobalDate::channel = c.channel;
+    rt.Run(11);  // clear of the pause that follows a video
+    sim().journal().Clear();
+    panel->OpenPanel(9);
+    const auto opened = [&] {
+      size_t n = 0;
+      for (const auto& e : sim().journal().Calls("open")) n += e.value("placement", "") == "game_win";
+      return n;
+    };
+    EXPECT_EQ(opened(), static_cast<size_t>(c.onOpen)) << c.channel;
+    panel->NormalGetReward();
+    EXPECT_EQ(opened(), static_cast<size_t>(c.onOpen + c.onClaim)) << c.channel;
+    Frames();
+  }
+}
+
 TEST_F(OfflinePanelTest, PushViewIsHeldOnceWhileOpenInTheMenu) {
   panel->OpenPanel(5);
   panel->OpenPanel(6);

@@ -7,6 +7,7 @@
 #include "game/daily/DailyClock.h"
 #include "game/daily/DailyTaskItem.h"
 #include "game/daily/DailyTaskPanel.h"
+#include "game/knife/SlabHandler.h"
 #include "tests/game/daily/DailyFixture.h"
 
 namespace {
@@ -146,6 +147,44 @@ TEST_F(TasksTest, DamagedResetTimeKeepsTodaysClaims) {
   rows[0]->GetTaskReward();
   EXPECT_EQ(Coins(), 200);
   EXPECT_EQ(engine::PlayerPrefs::GetString(DailyTaskPanel::kLastTimeKey), "12/23/2026 00:00:00");
+}
+
+TEST_F(TasksTest, MultiplierTaskKeepsTheDaysHighestSlab) {
+  Frames();
+  rows[2]->endValue = 5;
+  struct Hit {
+    int slab;
+    const char* bar;
+  } hits[] = {{3, "3/5"}, {5, "5/5"}, {2, "5/5"}};
+  for (const Hit& h : hits) {
+    auto* slab = engine::GameObject::Create("Slab")->AddComponent<SlabHandler>();
+    slab->myScore = h.slab;
+    slab->SlabHit();
+    panel->OnOpenPanel();
+    EXPECT_EQ(rows[2]->barTask->text(), h.bar) << h.slab;
+    panel->ClosePanel();
+  }
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("Task_Type_RATE"), 5);
+}
+
+TEST_F(TasksTest, InterstitialOnOpeningForOppoOnClosingElsewhere) {
+  struct Case {
+    const char* channel;
+    int onOpen, onClose;
+  } cases[] = {{"oppo", 1, 0}, {"opposd", 1, 0}, {"vivo", 0, 1}, {"default", 0, 1}};
+  Frames();
+  for (const Case& c : cases) {
+    GlobalDate::channel = c.channel;
+    sim().journal().Clear();
+    panel->OnOpenPanel();
+    EXPECT_EQ(sim().journal().Calls("open").size(), static_cast<size_t>(c.onOpen)) << c.channel;
+    EXPECT_EQ(ads->closePushPanel, 1) << c.channel;
+    panel->ClosePanel();
+    EXPECT_EQ(sim().journal().Calls("open").size(), static_cast<size_t>(c.onOpen + c.onClose)) << c.channel;
+    for (const auto& e : sim().journal().Calls("open")) EXPECT_EQ(e.value("placement", ""), "game_in");
+    EXPECT_EQ(ads->closePushPanel, 0) << c.channel;
+    Frames();
+  }
 }
 
 TEST(DailyClockText, CountdownToMidnight) {
