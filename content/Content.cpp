@@ -3,6 +3,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/sounds/SynthSounds.h"
 #include "content/values/Values.h"
+#include "game/diagnostics/AutoQuality.h"
 
 namespace content {
 
@@ -11,6 +12,8 @@ void RegisterContent() {
   RegisterValues();
   RegisterSounds();
   RegisterScenes();
+  // Once per run, before the first scene: the device's rank clips every scene's cameras.
+  Tarvex::Analysis::Optimization::AutoQuality::AssessQuality();
 }
 
 }  // namespace content

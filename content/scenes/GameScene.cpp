@@ -291,6 +291,7 @@ void BuildGameScene() {
   BuildWorld();
   PreStartCanvasHandler* pre = BuildMenu();
   BuildEndPanel();
+  BuildDiagnostics();
 
   auto* init = engine::GameObject::Create("GameInitializer")->AddComponent<GameLogic::GameInitializer>();
   init->OnGameInitialized = Event("OnGameInitialized");

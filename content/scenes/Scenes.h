@@ -11,6 +11,9 @@ void BuildMapScene();
 // The persistent ad manager with its overlay (exit dialog, tip, native-ad areas).
 void BuildAdManager();
 void RegisterAdPrefabs();
+// The debug tools of the game scene, and the props load-test scene they open.
+void BuildDiagnostics();
+void BuildLoadTestScene();
 }  // namespace scenes
 
 }  // namespace content
