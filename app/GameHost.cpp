@@ -36,7 +36,10 @@ bool GameHost::Start(std::string& error) {
   return true;
 }
 
-void GameHost::Frame(float seconds) { runtime_->Frame(seconds); }
+void GameHost::Frame(float seconds) {
+  if (beforeFrame_) beforeFrame_();
+  runtime_->Frame(seconds);
+}
 
 void GameHost::Pause() {
   runtime_->SendApplicationFocus(false);

@@ -24,7 +24,7 @@ class CoursePlayer : public Autoplayer {
   enum class Phase { WaitMenu, WaitPlay, Play, Ended, Done };
   void Tap(GameHost& host, bool down);
   void EndLevel(JsonLines& out, bool win);
-  void NextLevel();
+  void NextLevel(GameHost& host);
   void PrintTotals(JsonLines& out);
 
   KnifePilot pilot_{1};
