@@ -32,6 +32,7 @@ bool GameHost::Start(std::string& error) {
   if (!BindEngineServices(*this, error)) return false;
   OpenPrefs();
   content::RegisterContent();
+  if (options_.debug) content::SwitchDebugOn();
   engine::SceneManager::LoadScene(0);
   return true;
 }

@@ -32,6 +32,7 @@ const char* Usage() {
          "  --lang NAME           system language the device reports (default English)\n"
          "  --window              with --script or --replay: the real window renderer on virtual time\n"
          "  --record FILE         write what replays this run (JSON lines)\n"
+         "  --debug               the debug switch starts on (debug-options and GM panels)\n"
          "  --replay FILE         play a recorded run back and print the final dump\n"
          "  --screenshot FILE     window: save a PNG of the screen, then quit\n"
          "  --after SECONDS       window: when to take the screenshot (default 1)\n"
@@ -49,6 +50,10 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
     }
     if (a == "--window") {
       o.window = true;
+      continue;
+    }
+    if (a == "--debug") {
+      o.debug = true;
       continue;
     }
     if (a == "--help" || a == "-h") {

@@ -25,6 +25,8 @@ struct Options {
   float screenshotAfter = 1.0f;
   // With --script (or --replay): the real window renderer on virtual time.
   bool window = false;
+  // The debug switch starts on: the debug-options and GM panels can be opened.
+  bool debug = false;
   std::optional<std::string> record;  // JSON lines that replay this run
   std::optional<std::string> replay;  // a recording to play back
   // The command line as given, for a recording to rebuild the run's options.

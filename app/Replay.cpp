@@ -207,7 +207,7 @@ int PlayBack(const Recording& rec, GameHost& host, HeadlessRunner& runner, JsonL
     return 0;
   }
   if (!rec.dump.is_null()) {
-    if (const std::string at = FirstDifference(dump, rec.dump, "$"); !at.empty()) {
+    if (const std::string at = FirstDifference(dump["dump"], rec.dump, "dump"); !at.empty()) {
       out.Write({{"error", "the replay differs from the recording at " + at}, {"line", 0}});
       return 1;
     }

@@ -110,7 +110,8 @@ void RunRecorder::OnCommand(const Command& c) {
 void RunRecorder::Finish(const nlohmann::json& dump) {
   if (finished_) return;
   finished_ = true;
-  Write({{"end", engine::Time::frameCount()}, {"dump", dump}});
+  // The dump's object itself, without the runner's {"dump": ...} wrapper.
+  Write({{"end", engine::Time::frameCount()}, {"dump", dump.contains("dump") ? dump["dump"] : dump}});
 }
 
 }  // namespace app

@@ -3,6 +3,8 @@
 #include "content/scenes/Scenes.h"
 #include "content/sounds/SynthSounds.h"
 #include "content/values/Values.h"
+#include "engine/core/AssetDatabase.h"
+#include "game/data/BoolValue.h"
 #include "game/diagnostics/AutoQuality.h"
 
 namespace content {
@@ -14,6 +16,15 @@ void RegisterContent() {
   RegisterScenes();
   // Once per run, before the first scene: the device's rank clips every scene's cameras.
   Tarvex::Analysis::Optimization::AutoQuality::AssessQuality();
+}
+
+}  // namespace content
+
+namespace content {
+
+void SwitchDebugOn() {
+  if (auto* debug = engine::AssetDatabase::Instance().Get<DataSystem::BoolValue>("UseDebugPannel"))
+    debug->SetMyValue(true);
 }
 
 }  // namespace content

@@ -61,6 +61,12 @@ void Answer(engine::GameObject* on, const char* event, std::function<void()> res
 DataSystem::DataCenter* BuildManagers() {
   auto* dc = engine::GameObject::Create("DataCenter")->AddComponent<DataSystem::DataCenter>();
   dc->dataContainers = content::SaveContainers();
+  // The save event (restart, debug presets) stores the values before the next scene loads
+  // them back.
+  engine::Ref<DataSystem::DataCenter> dcRef(dc);
+  Answer(&dc->gameObject(), "OnTriggerSave", [dcRef] {
+    if (dcRef) dcRef->SaveUsingSaveDataHolder();
+  });
 
   auto* events =
       engine::GameObject::Create("GlobalEventHolder")->AddComponent<DataSystem::GlobalEventHolder>();
