@@ -12,6 +12,7 @@
 #include "app/Replay.h"
 #include "app/RunRecorder.h"
 #include "app/WindowFrontEnd.h"
+#include "engine/core/DeviceInfo.h"
 #include "engine/core/WallClock.h"
 
 namespace app {
@@ -62,6 +63,9 @@ int RunVirtual(GameHost& host, const Recording* replay) {
     window = ScriptedWindow::Open(replay != nullptr);
     if (!window) return 1;
   }
+  // A replay rates the recorded device, so the run it rebuilds is the same one.
+  if (replay && replay->header.contains("device"))
+    engine::DeviceInfo::Install(RunRecorder::DeviceFromRecord(replay->header["device"]));
   JsonLines out = JsonLines::ClaimStdout();
   // The runner listens to the log before the game starts, so start-up lines reach the dump.
   HeadlessRunner runner(host, out);

@@ -206,6 +206,12 @@ int PlayBack(const Recording& rec, GameHost& host, HeadlessRunner& runner, JsonL
     engine::Debug::LogWarning("replay: the recording has no end; played to its last input");
     return 0;
   }
+  // On another screen (the window's, or a recording made in it) pixel rectangles in the
+  // dump differ by design.
+  if (kx != 1 || ky != 1) {
+    engine::Debug::Log("replay: the screen is not the recording's; the final dump is not compared");
+    return 0;
+  }
   if (!rec.dump.is_null()) {
     if (const std::string at = FirstDifference(dump["dump"], rec.dump, "dump"); !at.empty()) {
       out.Write({{"error", "the replay differs from the recording at " + at}, {"line", 0}});

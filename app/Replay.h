@@ -2,7 +2,8 @@
 // Plays a recording (see RunRecorder.h) back on virtual time: the same options, clock,
 // SDK configuration and starting store (a fresh temporary folder, removed afterwards),
 // then every input at its frame, up to the recorded end. Prints the final dump; when the
-// recording holds one and the replay's differs, also an error line, and exits 1.
+// recording holds one and the replay's differs, also an error line, and exits 1. In the
+// window, or for a recording made there (another screen size), it is printed, not compared.
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>

@@ -5,6 +5,7 @@
 
 #include "app/GameHost.h"
 #include "app/Script.h"
+#include "engine/core/DeviceInfo.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
@@ -44,6 +45,41 @@ nlohmann::json RunRecorder::PrefsSnapshot() {
   return prefs;
 }
 
+nlohmann::json RunRecorder::DeviceRecord(const engine::DeviceFacts& f) {
+  const engine::GraphicsFacts& g = f.graphics;
+  return {{"model", f.deviceModel},
+          {"processor", f.processorType},
+          {"cores", f.processorCount},
+          {"mhz", f.processorFrequencyMHz},
+          {"memoryMB", f.systemMemoryMB},
+          {"graphics",
+           {{"id", g.deviceId},
+            {"name", g.deviceName},
+            {"multiThreaded", g.multiThreaded},
+            {"shaderLevel", g.shaderLevel},
+            {"memoryMB", g.memoryMB},
+            {"maxTextureSize", g.maxTextureSize}}}};
+}
+
+engine::DeviceFacts RunRecorder::DeviceFromRecord(const nlohmann::json& j) {
+  engine::DeviceFacts f;
+  if (!j.is_object()) return f;
+  f.deviceModel = j.value("model", "");
+  f.processorType = j.value("processor", "");
+  f.processorCount = j.value("cores", 0);
+  f.processorFrequencyMHz = j.value("mhz", 0);
+  f.systemMemoryMB = j.value("memoryMB", 0);
+  if (const auto g = j.find("graphics"); g != j.end() && g->is_object()) {
+    f.graphics.deviceId = g->value("id", 0);
+    f.graphics.deviceName = g->value("name", "");
+    f.graphics.multiThreaded = g->value("multiThreaded", false);
+    f.graphics.shaderLevel = g->value("shaderLevel", 0);
+    f.graphics.memoryMB = g->value("memoryMB", 0);
+    f.graphics.maxTextureSize = g->value("maxTextureSize", 0);
+  }
+  return f;
+}
+
 void RunRecorder::Begin(GameHost& host) {
   const Options& o = host.options();
   nlohmann::json sdk = nullptr;
@@ -58,6 +94,7 @@ void RunRecorder::Begin(GameHost& host) {
          {"clock", o.clock ? nlohmann::json(o.clock->ToString()) : nlohmann::json(nullptr)},
          {"sdk", sdk},
          {"screen", {engine::Screen::width(), engine::Screen::height()}},
+         {"device", DeviceRecord(engine::DeviceInfo::Current())},
          {"prefs", PrefsSnapshot()}});
 
   GameProbe& p = host.probe();

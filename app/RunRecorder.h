@@ -1,7 +1,7 @@
 #pragma once
 // Writes what replays a run, as JSON lines:
 //   {"record": 1, "args": [...], "clock": ISO, "sdk": TEXT|null, "screen": [W, H],
-//    "prefs": {KEY: {"int": 3}, ...}}                    the run's start
+//    "device": {...}, "prefs": {KEY: {"int": 3}, ...}}   the run's start
 //   {"frame": F, "pointer": [X, Y], "down": true}       a finger, in pixels of the screen
 //   {"frame": F, "command": "set MainScore 10"}         a runner command that changes the game
 //   {"frame": F, "restart": true}                       the built-in player goes on a level
@@ -11,6 +11,10 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+
+namespace engine {
+struct DeviceFacts;
+}
 
 namespace app {
 
@@ -37,6 +41,9 @@ class RunRecorder {
   static bool Records(const Command& c);
   // The store as a record: {KEY: {"int"|"float"|"string": V}}.
   static nlohmann::json PrefsSnapshot();
+  // The device facts the run was rated on; a replay rates the same device.
+  static nlohmann::json DeviceRecord(const engine::DeviceFacts& facts);
+  static engine::DeviceFacts DeviceFromRecord(const nlohmann::json& record);
 
  private:
   explicit RunRecorder(std::FILE* f) : file_(f) {}
