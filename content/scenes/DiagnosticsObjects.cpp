@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Wiring.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/UiKit.h"
 #include "engine/core/AssetDatabase.h"
@@ -46,20 +47,9 @@ namespace {
 constexpr const char* kPropPrefab = "Debug/LoadTestProp";
 constexpr int kLoadTestScene = 3;
 
-engine::AssetDatabase& Db() { return engine::AssetDatabase::Instance(); }
-DataSystem::IntValue* Int(const char* n) { return Db().Get<DataSystem::IntValue>(n); }
-DataSystem::BoolValue* Bool(const char* n) { return Db().Get<DataSystem::BoolValue>(n); }
-
 const engine::Color kTool{0.36f, 0.4f, 0.52f, 1};
 const engine::Color kOn{0.2f, 0.68f, 0.4f, 1};
 const engine::Color kOff{0.62f, 0.64f, 0.7f, 1};
-
-template <class T>
-void OnClick(engine::Button* b, engine::Ref<T> target, std::function<void(T&)> action) {
-  b->onClick.AddPersistent([target, action] {
-    if (target) action(*target);
-  });
-}
 
 // A one-line text entry with a hint shown while it is empty.
 engine::InputField* MakeInput(const std::string& name, engine::Transform* parent, const std::string& hint,
@@ -155,8 +145,8 @@ GameLogic::DebugOptions* BuildDebugOptions(engine::Transform* root, DebugQuality
   o->currentWorld = Int("CurrentWorld");
   o->USEDEBUGPANNEL = Bool("UseDebugPannel");
   o->restart = Db().Get<DataSystem::RestartScriptableObject>("RestartScriptableObject");
-  o->OnTrigerSave = Db().Get<DataSystem::GameEvent>("OnTriggerSave");
-  o->GameSuccess = Db().Get<DataSystem::GameEvent>("OnGameSuccess");
+  o->OnTrigerSave = Event("OnTriggerSave");
+  o->GameSuccess = Event("OnGameSuccess");
   engine::Ref<GameLogic::DebugOptions> ref(o);
 
   // One button per switch, coloured and labelled with its state; every click re-reads all.
@@ -204,23 +194,15 @@ GameLogic::DebugOptions* BuildDebugOptions(engine::Transform* root, DebugQuality
 
   o->inpt_playerLevel = MakeInput("inpt_playerLevel", t, "level", {480, 80}, {-250, -480});
   o->inpt_curentWorld = MakeInput("inpt_curentWorld", t, "world (0, 1, 2, 100)", {480, 80}, {250, -480});
-  o->inpt_playerLevel->onEndEdit.AddPersistent([ref](const std::string&) {
-    if (ref) ref->OnInputPlayerLevel();
-  });
-  o->inpt_curentWorld->onEndEdit.AddPersistent([ref](const std::string&) {
-    if (ref) ref->OnInputCurentWorldChange();
-  });
+  o->inpt_playerLevel->onEndEdit.AddPersistent(o, &GameLogic::DebugOptions::OnInputPlayerLevel);
+  o->inpt_curentWorld->onEndEdit.AddPersistent(o, &GameLogic::DebugOptions::OnInputCurentWorldChange);
 
-  OnClick<GameLogic::DebugOptions>(
-      ui::MakeButton("btnGiveMoney", t, "+100000", {0.5f, 0.5f}, {310, 80}, kTool, {-330, -590}), ref,
-      [](GameLogic::DebugOptions& d) { d.GiveMoney(); });
-  engine::Ref<DebugQuality> counterRef(counter);
-  OnClick<DebugQuality>(
-      ui::MakeButton("btnQualityUp", t, "rank +", {0.5f, 0.5f}, {310, 80}, kTool, {0, -590}), counterRef,
-      [](DebugQuality& q) { q.Inc(); });
-  OnClick<DebugQuality>(
-      ui::MakeButton("btnQualityDown", t, "rank -", {0.5f, 0.5f}, {310, 80}, kTool, {330, -590}), counterRef,
-      [](DebugQuality& q) { q.Dec(); });
+  ui::MakeButton("btnGiveMoney", t, "+100000", {0.5f, 0.5f}, {310, 80}, kTool, {-330, -590})
+      ->onClick.AddPersistent(o, &GameLogic::DebugOptions::GiveMoney);
+  ui::MakeButton("btnQualityUp", t, "rank +", {0.5f, 0.5f}, {310, 80}, kTool, {0, -590})
+      ->onClick.AddPersistent(counter, &DebugQuality::Inc);
+  ui::MakeButton("btnQualityDown", t, "rank -", {0.5f, 0.5f}, {310, 80}, kTool, {330, -590})
+      ->onClick.AddPersistent(counter, &DebugQuality::Dec);
   engine::Button* loadTest =
       ui::MakeButton("btnLoadTest", t, "props test", {0.5f, 0.5f}, {480, 80}, kTool, {-250, -700});
   loadTest->onClick.AddPersistent([] { engine::SceneManager::LoadScene(kLoadTestScene); });
@@ -248,14 +230,12 @@ GMPlanel* BuildGmPanel(engine::Transform* root) {
   gm->LevelValue = Int("PlayerLevel");
   gm->noAdState = ui::MakeLabel("GMNoAd", t, "", 40, ui::Palette::Ink(), {0.5f, 0.5f}, {800, 70}, {0, 310});
   gm->level = MakeInput("GMLevel", t, "关卡", {520, 90}, {-140, 190});
-  engine::Ref<GMPlanel> ref(gm);
-  OnClick<GMPlanel>(
-      ui::MakeButton("btnSkipLevel", t, "跳关", {0.5f, 0.5f}, {240, 90}, ui::Palette::Primary(), {270, 190}),
-      ref, [](GMPlanel& g) { g.SkipLevel(); });
-  OnClick<GMPlanel>(ui::MakeButton("btnAddCoin", t, "加金币", {0.5f, 0.5f}, {520, 100}, kTool, {0, 50}), ref,
-                    [](GMPlanel& g) { g.AddCoin(); });
-  OnClick<GMPlanel>(ui::MakeButton("btnCleanUp", t, "清除数据", {0.5f, 0.5f}, {520, 100}, kTool, {0, -90}),
-                    ref, [](GMPlanel& g) { g.CleanUp(); });
+  ui::MakeButton("btnSkipLevel", t, "跳关", {0.5f, 0.5f}, {240, 90}, ui::Palette::Primary(), {270, 190})
+      ->onClick.AddPersistent(gm, &GMPlanel::SkipLevel);
+  ui::MakeButton("btnAddCoin", t, "加金币", {0.5f, 0.5f}, {520, 100}, kTool, {0, 50})
+      ->onClick.AddPersistent(gm, &GMPlanel::AddCoin);
+  ui::MakeButton("btnCleanUp", t, "清除数据", {0.5f, 0.5f}, {520, 100}, kTool, {0, -90})
+      ->onClick.AddPersistent(gm, &GMPlanel::CleanUp);
   engine::Ref<engine::GameObject> panelRef(&panel->gameObject());
   engine::Button* close =
       ui::MakeButton("btnGMClose", t, "关闭", {0.5f, 0.5f}, {520, 100}, ui::Palette::Ink(), {0, -300});
