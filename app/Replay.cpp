@@ -1,5 +1,6 @@
 #include "app/Replay.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include "app/GameHost.h"
 #include "app/HeadlessRunner.h"
 #include "app/JsonLines.h"
+#include "app/RunRecorder.h"
 #include "app/Script.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
@@ -186,7 +188,15 @@ int PlayBack(const Recording& rec, GameHost& host, HeadlessRunner& runner, JsonL
         probe.restartLevel();
       } else if (in.contains("command") && in["command"].is_string()) {
         const ParseResult parsed = ParseCommand(in["command"].get<std::string>(), 0);
-        if (!parsed.command) continue;
+        // Only what a recorder writes: a recording is outside input, and commands such as
+        // screenshot would let it write files.
+        if (!parsed.command || !RunRecorder::Records(*parsed.command)) {
+          // To standard error only: the game's log is part of the dump being compared.
+          std::fprintf(
+              stderr, "knifecourse: replay: frame %lld: skipped the command '%s', which no recording holds\n",
+              static_cast<long long>(frame), in["command"].get<std::string>().c_str());
+          continue;
+        }
         if (parsed.command->cmd == Cmd::Dump) {
           runner.TakeDump();  // the recorded run drained its journals here
           continue;

@@ -10,8 +10,9 @@
 namespace Tarvex::Analysis {
 
 std::string FPSDisplayer::Text(float deltaSeconds) {
-  const float msec = deltaSeconds * 1000.0f;
-  const float fps = 1.0f / deltaSeconds;
+  // Before the first frame has a length there is no rate to show.
+  const float msec = deltaSeconds > 0 ? deltaSeconds * 1000.0f : 0.0f;
+  const float fps = deltaSeconds > 0 ? 1.0f / deltaSeconds : 0.0f;
   return engine::Format("{0:0.0} ms ({1:0.} fps)", msec, fps);
 }
 

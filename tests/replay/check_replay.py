@@ -54,6 +54,17 @@ def check(game, tmp, name, record_args):
         if t.returncode != 1 or not out or "differs from the recording" not in out[-1].get("error", ""):
             return f"{name}: a tampered recording was not reported ({t.returncode}): {t.stdout[-300:]}"
         print(f"ok   {name}: a tampered recording is reported: {out[-1]['error']}")
+
+    # A command no recorder writes (one that would write a file) is skipped, not run.
+    injected = os.path.join(tmp, name + "-injected.jsonl")
+    shot = os.path.join(tmp, name + "-injected.png")
+    with open(injected, "w") as f:
+        f.write("\n".join(json.dumps(l) for l in lines[:1] + [{"frame": 3, "command": "screenshot " + shot}]
+                          + lines[1:]) + "\n")
+    i = run([game, "--replay", injected])
+    if i.returncode != 0 or "skipped the command" not in i.stderr or os.path.exists(shot):
+        return f"{name}: an injected command was not skipped ({i.returncode})"
+    print(f"ok   {name}: an injected command is skipped")
     return None
 
 
