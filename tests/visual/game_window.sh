@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Runs the game's picture script (game_shots.script) in the scripted window twice under
 # SDL's offscreen driver with software GL: each run must write the same four pictures, and
-# the menu must match the golden one. Skips (77) where no window can open.
+# the mid-flight one (no UI over it, so menu changes leave it alone) must match the golden
+# one. Skips (77) where no window can open.
 #   tests/visual/game_window.sh BUILD/app/knifecourse [GOLDEN.png]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 game="${1:?usage: game_window.sh PATH/TO/knifecourse [GOLDEN.png]}"
-golden="${2:-$here/golden/game_menu_offscreen.png}"
+golden="${2:-$here/golden/game_flight_offscreen.png}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 # Four rasteriser threads at most: the picture is the same, the shared machine less loaded.
@@ -29,4 +30,4 @@ for shot in menu flight cut end; do
   echo "ok   $shot.png is the same picture twice"
 done
 if [ -n "${KC_SAVE_SHOTS:-}" ]; then cp "$work"/a/*.png "$KC_SAVE_SHOTS"/; fi
-python3 "$here/compare_png.py" "$work/a/menu.png" "$golden"
+python3 "$here/compare_png.py" "$work/a/flight.png" "$golden"
