@@ -68,6 +68,28 @@ def check(game, tmp, name, record_args):
     return None
 
 
+def check_bad_files(game, tmp):
+    """A file that is not a recording is a bad option; one cut short plays to its last input."""
+    junk = os.path.join(tmp, "junk.jsonl")
+    with open(junk, "w") as f:
+        f.write('{"frame": 3, "pointer": [1, 2], "down": true}\n')
+    j = run([game, "--replay", junk])
+    if j.returncode != 2 or "is not a recording" not in j.stderr or j.stdout.strip():
+        return f"a file that is not a recording was not refused ({j.returncode}): {j.stderr[-200:]}"
+    print("ok   a file that is not a recording is refused: " + j.stderr.strip().splitlines()[-1])
+    lines = [l for l in open(os.path.join(tmp, "script.jsonl")) if l.strip()]
+    cut = os.path.join(tmp, "cut.jsonl")
+    with open(cut, "w") as f:
+        f.writelines(lines[:-1])
+    c = run([game, "--replay", cut])
+    out = last_json(c.stdout)
+    last_input = json.loads(lines[-2])["frame"]
+    if c.returncode != 0 or not out or out[-1]["dump"]["frame"] != last_input or "has no end" not in c.stderr:
+        return f"a recording cut short did not play to its last input ({c.returncode})"
+    print(f"ok   a recording cut short plays to its last input (frame {last_input})")
+    return None
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__, file=sys.stderr)
@@ -83,6 +105,9 @@ def main():
             problem = check(game, tmp, name, args)
             if problem:
                 problems.append(problem)
+        problem = check_bad_files(game, tmp)
+        if problem:
+            problems.append(problem)
     for p in problems:
         print("FAIL " + p)
     return 1 if problems else 0
