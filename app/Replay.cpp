@@ -183,7 +183,14 @@ int PlayBack(const Recording& rec, GameHost& host, HeadlessRunner& runner, JsonL
       const nlohmann::json& in = rec.inputs[next].line;
       if (in.contains("pointer") && probe.pointer) {
         const auto& p = in["pointer"];
-        probe.pointer({p[0].get<float>() * kx, p[1].get<float>() * ky}, in.value("down", false));
+        const auto down = in.find("down");
+        if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number() || down == in.end() ||
+            !down->is_boolean()) {
+          std::fprintf(stderr, "knifecourse: replay: frame %lld: skipped a finger without [X, Y] and down\n",
+                       static_cast<long long>(frame));
+          continue;
+        }
+        probe.pointer({p[0].get<float>() * kx, p[1].get<float>() * ky}, down->get<bool>());
       } else if (in.contains("restart") && probe.restartLevel) {
         probe.restartLevel();
       } else if (in.contains("command") && in["command"].is_string()) {
