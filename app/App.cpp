@@ -53,8 +53,6 @@ IsoTime NowIso() {
 }
 }  // namespace
 
-// Virtual time: the script, the built-in player or a replay, drawn by the null renderer or,
-// with --window, the real one.
 int RunVirtual(GameHost& host, const Recording* replay) {
   const Options& o = host.options();
   std::unique_ptr<ScriptedWindow> window;

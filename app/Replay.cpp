@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/App.h"
 #include "app/GameHost.h"
 #include "app/HeadlessRunner.h"
 #include "app/JsonLines.h"
@@ -17,8 +18,6 @@
 
 namespace app {
 
-int RunVirtual(GameHost& host, const Recording* replay);
-
 namespace {
 
 // Options of the recorded command line that the replay sets itself or that drive a run
@@ -27,10 +26,14 @@ bool Dropped(const std::string& a, bool& takesValue) {
   static const char* kWithValue[] = {"--script", "--autoplay", "--record",     "--replay", "--data-dir",
                                      "--sdk",    "--clock",    "--screenshot", "--after"};
   static const char* kFlags[] = {"--headless", "--window", "--help", "-h"};
+  takesValue = false;
   for (const char* k : kWithValue)
-    if (a == k) return takesValue = true;
+    if (a == k) {
+      takesValue = true;
+      return true;
+    }
   for (const char* k : kFlags)
-    if (a == k) return !(takesValue = false);
+    if (a == k) return true;
   return false;
 }
 
