@@ -118,6 +118,8 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
   // A script, the built-in player and a replay only make sense on virtual time.
   if (o.script || o.autoplay > 0 || o.replay) o.headless = true;
   if (o.screenshot && o.headless) return fail("--screenshot needs the window (drop --headless)");
+  // A played window runs on real time, which a replay on virtual time cannot follow.
+  if (o.record && !o.headless) return fail("--record needs virtual time: add --script, --autoplay or --headless");
   o.args = args;
   return {o, {}};
 }

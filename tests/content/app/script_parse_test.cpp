@@ -214,7 +214,7 @@ TEST(Options, BadCommandLinesAreRefused) {
       {"--headless", "--script", "a", "--autoplay", "2"},
       {"--headless", "--screenshot", "a.png"},
       {"--window"},         {"--window", "--autoplay", "2"}, {"--record"},  {"--replay", ""},
-      {"--replay", "r", "--script", "s"}, {"--replay", "r", "--record", "q"},
+      {"--replay", "r", "--script", "s"}, {"--replay", "r", "--record", "q"}, {"--record", "r.jsonl"},
   };
   for (const auto& args : cases) {
     const auto r = ParseOptions(args);
