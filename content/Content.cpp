@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/scenes/Scenes.h"
+#include "content/shop/KnifeCatalogue.h"
 #include "content/sounds/SynthSounds.h"
 #include "content/values/Values.h"
 #include "engine/core/AssetDatabase.h"
@@ -13,6 +14,7 @@ void RegisterContent() {
   // Values and events first: everything else is wired to them.
   RegisterValues();
   RegisterSounds();
+  shop::RegisterCatalogue();
   RegisterScenes();
   // Once per run, before the first scene: the device's rank clips every scene's cameras.
   Tarvex::Analysis::Optimization::AutoQuality::AssessQuality();
