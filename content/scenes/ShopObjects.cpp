@@ -6,6 +6,7 @@
 #include "content/shop/ShopPrefabs.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
@@ -244,7 +245,10 @@ GameObject* FindUnder(engine::Transform& root, const std::string& name) {
 void BuildFillUp(GameObject* listeners) {
   GameObject* results = GameObject::Find("ResultCanvas");
   GameObject* endBox = results ? FindUnder(results->transform(), "EndBox") : nullptr;
-  if (!endBox) return;
+  if (!endBox) {
+    engine::Debug::LogError("ShopObjects: no 'EndBox' under 'ResultCanvas'; the knife fill-up is not placed");
+    return;
+  }
   // A card of its own above the end box: the next knife, its cover and the share so far.
   engine::Image* card = kit::MakeImage("KnifeFillUp", &endBox->transform(), {0.5f, 1}, {620, 230},
                                        kit::Palette::Panel(), 40, {0, 160});
