@@ -329,6 +329,9 @@ void BuildShopObjects(GameObject* knife) {
   if (GameObject* menu = GameObject::Find("PreStartCanvas")) {
     engine::Button* open = kit::MakeButton("btnShop", &menu->transform(), "商店", {1, 0.66f}, {190, 110},
                                            {1.0f, 0.55f, 0.18f, 1}, {-125, 0});
+    // Knives other features added to the saved list (the sign-in calendar) are owned here
+    // before the pages draw, so none is sold twice.
+    open->onClick.AddPersistent(sd, &ShopUI::ShopData::SetUnlockedItems);
     open->onClick.AddPersistent(&panel->gameObject(), &GameObject::SetActive, true);
     open->gameObject().SetActive(false);
     sd->shopButton = &open->gameObject();
