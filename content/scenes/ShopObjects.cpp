@@ -264,7 +264,7 @@ void BuildFillUp(GameObject* listeners) {
   fill->knifeMask = fill->maskKnifeIcon->gameObject().AddComponent<engine::Mask>();
   fill->knifeMask->showMaskGraphic = false;
   fill->fillUpImage =
-      kit::MakeImage("fillUpImage", &go.transform(), {0.3f, 0.5f}, {180, 180}, {0.16f, 0.18f, 0.26f, 0.85f});
+      kit::MakeImage("fillUpImage", &go.transform(), {0.3f, 0.5f}, {180, 180}, {0.16f, 0.18f, 0.26f, 1});
   fill->fillUpImage->SetType(engine::Image::Type::Filled);
   fill->fillUpImage->SetFillMethod(engine::Image::FillMethod::Vertical);
   fill->fillUpImage->SetFillOrigin(engine::Image::Top);
