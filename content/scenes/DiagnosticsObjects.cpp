@@ -60,7 +60,7 @@ engine::InputField* MakeInput(const std::string& name, engine::Transform* parent
   field->SetCharacterLimit(12);
   engine::PackageText* text =
       ui::MakeLabel("Text", &back->transform(), "", size.y * 0.5f, ui::Palette::Ink());
-  engine::PackageText* shown = ui::MakeLabel("Placeholder", &back->transform(), hint, size.y * 0.45f, kOff);
+  engine::PackageText* shown = ui::MakeLabel("Hint", &back->transform(), hint, size.y * 0.45f, kOff);
   field->SetTextComponent(text);
   field->SetHint(shown);
   return field;
