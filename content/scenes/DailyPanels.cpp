@@ -41,8 +41,8 @@ engine::Button* MenuButtonNamed(const char* name) {
   return go ? go->GetComponent<engine::Button>() : nullptr;
 }
 
-// The sign-in tiles pay knives of the catalogue's gift page (its knives are not for sale).
-constexpr int kSignKnifePage = 2;
+// The sign-in tiles pay knives of the shop's first page, the ones otherwise bought with coins.
+constexpr int kSignKnifePage = 0;
 constexpr int kSignCoins[] = {100, 200, 300};
 
 SignItem* BuildSignTile(engine::Transform* row, int day, SignKnifeShop* shop) {

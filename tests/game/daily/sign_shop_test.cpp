@@ -10,9 +10,9 @@ namespace {
 
 class SignShopTest : public shop_test::ShopFixture {};
 
-TEST_F(SignShopTest, GiftPageKnivesCarryCatalogueIdsAndOwnershipBeforeTheShopStarts) {
+TEST_F(SignShopTest, PageKnivesCarryCatalogueIdsAndOwnershipBeforeTheShopStarts) {
   Page(2);
-  ShopUI::PageScriptableObject* gifts = Page(4, ShopUI::UnlockType::CustomUnlock);
+  ShopUI::PageScriptableObject* page1 = Page(4, ShopUI::UnlockType::CustomUnlock);
   for (auto* page : pages)
     for (auto& item : page->myItems) item.unlocked = false;  // as the catalogue is authored
   ShopUI::ShopData* sd = MakeShop(false);                    // the shop has not set itself up yet
@@ -20,7 +20,7 @@ TEST_F(SignShopTest, GiftPageKnivesCarryCatalogueIdsAndOwnershipBeforeTheShopSta
   unlocked->AddId(3);
   auto* knives = engine::GameObject::Create("SignPanel")->AddComponent<ShopDataKnifeShop>();
   knives->shopData = sd;
-  knives->items = gifts;
+  knives->items = page1;
   int saved = 0;
   knives->save = [&] { ++saved; };
 
