@@ -107,6 +107,9 @@ void BuildSignPanel(engine::Button* entry) {
       MakeImage("doubleVideo", &panel->doubleButton->transform(), {0.88f, 0.5f}, {80, 56}, Colors::Red(), 18);
   badge->SetRaycastTarget(false);
   daily::Label("doubleVideoText", &badge->transform(), "视频", 28, engine::Color::white());
+  panel->signedTip = &daily::Label("signedTip", &card->transform(), "今日已签到，明天再来", 48,
+                                   Colors::Grey(), {0.5f, 0.2f}, {800, 90})
+                          ->gameObject();
   panel->normalButton =
       daily::Button("normalButton", &card->transform(), "直接领取", {0.5f, 0.1f}, {420, 110}, Colors::Grey());
   daily::Button("btnCloseSign", &card->transform(), "X", {1, 1}, {110, 110}, Colors::Grey(), {-40, -40})
