@@ -40,4 +40,6 @@ bool BoolValue::SetValueFromText(std::string_view text) {
   return true;
 }
 
+nlohmann::json BoolValue::ValueAsJson() const { return Value; }
+
 }  // namespace DataSystem

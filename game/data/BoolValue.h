@@ -21,7 +21,7 @@ class BoolValue : public ValueAsset<bool>, public ISaveDataHolderJson {
   void SetMyData(SaveDataHolder loadedData) override;
   void ResetMyData() override { Value = defaultValue; }
 
-  nlohmann::json ValueAsJson() const override { return Value; }
+  nlohmann::json ValueAsJson() const override;
   bool SetValueFromText(std::string_view text) override;
 };
 
