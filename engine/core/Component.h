@@ -65,6 +65,17 @@ class Component : public Object {
     Own(delegate.Subscribe(std::forward<F>(fn)));
   }
 
+  // For a field the component cannot work without, checked once (from Awake or Start):
+  // when it is unset, logs one error naming the object, the component and the field, as
+  // "Knife: KnifeMover.myRigid is not wired". Returns whether it is set; the uses keep
+  // their own guards, so an unwired component stays harmless.
+  template <class F>
+  bool Require(const F& field, std::string_view fieldName) const {
+    if (static_cast<bool>(field)) return true;
+    ReportUnwired(fieldName);
+    return false;
+  }
+
   // Lifecycle hooks.
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -96,6 +107,7 @@ class Component : public Object {
   int tickSlot_[3] = {-1, -1, -1};
   void (*tick_[3])(Component*) = {nullptr, nullptr, nullptr};
   std::vector<Subscription> subscriptions_;
+  void ReportUnwired(std::string_view fieldName) const;
 };
 
 }  // namespace engine
