@@ -32,6 +32,8 @@ class Component : public Object {
   bool CompareTag(std::string_view t) const;
 
   bool enabled() const { return enabled_; }
+  // Whether the runtime calls any of its per-frame hooks (only those it declares).
+  bool isTicked() const { return tickSlot_[0] >= 0 || tickSlot_[1] >= 0 || tickSlot_[2] >= 0; }
   void SetEnabled(bool on);
   bool isActiveAndEnabled() const;
 
