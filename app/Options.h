@@ -23,6 +23,10 @@ struct Options {
   // Window only: a capture of the screen after some seconds of play, then quit.
   std::optional<std::string> screenshot;
   float screenshotAfter = 1.0f;
+  // Start at this level (the stored level is replaced before the game scene loads).
+  std::optional<int> level;
+  // Play the hand-built test course instead of generated levels.
+  bool testCourse = false;
   bool help = false;
 };
 

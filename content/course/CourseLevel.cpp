@@ -1,11 +1,11 @@
 #include "content/course/CourseCamera.h"
 #include "content/course/KnifePrefab.h"
 #include "content/course/TestCourse.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "game/data/BoolValue.h"
 #include "game/data/GameEvent.h"
@@ -98,14 +98,15 @@ void BuildLevelSounds(GameObject* knife) {
       if (src && clip && (!on || on->MyValue())) src->PlayOneShot(clip, volume);
     };
   };
-  Listen(go, "OnTargetCutPositionMultiplierScenario")->OnRaiseVector3.AddPersistent(
-      [chop = play("Sounds/chop", 1.0f)](engine::Vector3) { chop(); });
-  Listen(go, "OnTargetCutCustomScore")->OnRaiseIntVector3.AddPersistent(
-      [coin = play("Sounds/coin", 0.8f)](int, engine::Vector3) { coin(); });
+  Listen(go, "OnTargetCutPositionMultiplierScenario")
+      ->OnRaiseVector3.AddPersistent([chop = play("Sounds/chop", 1.0f)](engine::Vector3) { chop(); });
+  Listen(go, "OnTargetCutCustomScore")
+      ->OnRaiseIntVector3.AddPersistent([coin = play("Sounds/coin", 0.8f)](int, engine::Vector3) { coin(); });
   Listen(go, "OnGameRestartRequest")->OnRaiseEmpty.AddPersistent(play("Sounds/fail", 0.9f));
   Listen(go, "OnGameSuccess")->OnRaiseEmpty.AddPersistent(play("Sounds/win", 0.9f));
   if (!knife) return;
-  if (auto* mover = knife->GetComponent<KnifeMover>()) mover->OnKnifeJump.AddPersistent(play("Sounds/swoosh", 0.6f));
+  if (auto* mover = knife->GetComponent<KnifeMover>())
+    mover->OnKnifeJump.AddPersistent(play("Sounds/swoosh", 0.6f));
   if (auto* checker = knife->GetComponent<KnifeCollisionChecker>())
     checker->OnSafeSpotStab.AddPersistent(play("Sounds/thud", 0.9f));
 }
@@ -132,10 +133,9 @@ void BuildLevelObjects(GameObject* knife, GameObject* camera) {
 
 GameObject* BuildCourseLevel() {
   engine::Runtime::BuildScope scope;
-  // The scene's stand-in floor gives way to the course.
+  // The scene's stand-in floor gives way to the course (placed by the level world).
   if (GameObject* floor = GameObject::Find("Floor")) engine::DestroyImmediate(floor);
-  const CourseLayout layout = BuildTestCourse();
-  GameObject* knife = BuildKnife(layout.knifeStart);
+  GameObject* knife = BuildKnife({0, 0, 0});
   BuildLevelObjects(knife, GameObject::Find("Main Camera"));
   return knife;
 }

@@ -1,0 +1,301 @@
+#include "content/scenes/WorldObjects.h"
+
+#include <string>
+
+#include "content/LaunchSettings.h"
+#include "content/course/CourseKit.h"
+#include "content/course/CourseLayers.h"
+#include "content/course/TestCourse.h"
+#include "content/scenes/UiKit.h"
+#include "content/world/FinishPiece.h"
+#include "content/world/WorldStyle.h"
+#include "content/world/Worlds.h"
+#include "engine/core/AssetDatabase.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/Shapes.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/data/BoolValue.h"
+#include "game/data/DataCenter.h"
+#include "game/data/FloatValue.h"
+#include "game/data/GameEvent.h"
+#include "game/data/GameEventListeners.h"
+#include "game/data/IntValue.h"
+#include "game/flow/GameParticlesHolder.h"
+#include "game/flow/WorldHolder.h"
+#include "game/world/LevelGeneration.h"
+#include "game/world/LevelProgression.h"
+#include "game/world/LevleLoader.h"
+#include "game/world/MapSpawnHandler.h"
+#include "game/world/ObjectPooler.h"
+#include "game/world/ProgressionTracker.h"
+#include "game/world/WorldProgressionUIHandler.h"
+
+namespace content::scenes {
+
+namespace {
+
+using engine::GameObject;
+
+engine::AssetDatabase& Db() { return engine::AssetDatabase::Instance(); }
+DataSystem::IntValue* Int(const char* n) { return Db().Get<DataSystem::IntValue>(n); }
+DataSystem::BoolValue* Bool(const char* n) { return Db().Get<DataSystem::BoolValue>(n); }
+DataSystem::GameEvent* Event(const char* n) { return Db().Get<DataSystem::GameEvent>(n); }
+const engine::Prefab* Prefab(const std::string& p) { return engine::Resources::Instance().LoadPrefab(p); }
+
+// Runs after the data center has loaded the saves: a level asked for on the command line
+// replaces the stored one (and is stored), the seed of the piece choice follows the run's
+// seed and the level, and the menu's level label shows the level now known.
+class LaunchLevel : public engine::Component {
+ public:
+  void Awake() override {
+    auto* level = Int("PlayerLevel");
+    if (!level) return;
+    if (LaunchSettings::startLevel) {
+      level->SetMyValue(*LaunchSettings::startLevel);
+      LaunchSettings::startLevel.reset();
+      if (auto* dc = engine::FindObjectOfType<DataSystem::DataCenter>()) dc->SaveUsingSaveDataHolder();
+      engine::PlayerPrefs::Save();
+    }
+    if (auto* seed = Int("LevelSeed"))
+      seed->SetMyValue(
+          static_cast<int32_t>(engine::Random::seed() * 7919u + static_cast<uint32_t>(level->MyValue())));
+    if (GameObject* label = GameObject::Find("LevelLabel"))
+      if (auto* text = label->GetComponent<engine::TextBase>())
+        text->SetText("LEVEL " + std::to_string(level->MyValue() + 1));
+  }
+};
+
+// The sky and fog of the world the course was built in, and the in-run progress from the
+// start plank to the finish.
+class WorldLook : public engine::Component {
+ public:
+  LevelGeneration* generation = nullptr;
+  ProgressionTracker* tracker = nullptr;
+
+  void OnLevelGenerated() {
+    const bool bonus = Bool("BonusLevelActive") && Bool("BonusLevelActive")->MyValue();
+    const world::WorldStyle& s = world::StyleFor(Int("CurrentWorld")->MyValue(), bonus);
+    engine::RenderSettings::skyTop = s.skyTop;
+    engine::RenderSettings::skyBottom = s.skyBottom;
+    engine::RenderSettings::fogColor = s.fog;
+    if (!tracker) return;
+    if (GameObject* knife = GameObject::Find("Knife")) tracker->knife = &knife->transform();
+    tracker->gameStart = {0, 0, 0};
+    if (GameObject* finish = GameObject::Find("Finish")) tracker->gamefinish = finish->transform().position();
+    tracker->StopAllCoroutines();
+    tracker->StartCoroutine(tracker->Tracker());
+  }
+};
+
+// A bar whose fill follows a 0..1 value (clamped for show; the value itself is not).
+class FillFromValue : public engine::Component {
+ public:
+  DataSystem::FloatValue* value = nullptr;
+  engine::Image* image = nullptr;
+  void OnEnable() override {
+    if (!value || !image) return;
+    image->SetFillAmount(0);
+    Listen(value->MyValueChanged, [this](float v) { image->SetFillAmount(v < 0 ? 0 : (v > 1 ? 1 : v)); });
+  }
+};
+
+void RegisterCells() {
+  auto& res = engine::Resources::Instance();
+  if (res.HasPrefab("UI/WorldCell/Empty")) return;
+  auto cell = [](const char* name, engine::Vector2 size, engine::Color c, float radius) {
+    return [=] {
+      GameObject* go = GameObject::Create(name);
+      auto* img = go->AddComponent<engine::Image>();
+      img->SetColor(c);
+      img->SetCornerRadius(radius);
+      img->SetRaycastTarget(false);
+      engine::RectTransform::Of(*go).SetSizeDelta(size);
+      return go;
+    };
+  };
+  res.RegisterPrefab("UI/WorldCell/Empty", cell("WorldCellEmpty", {88, 88}, {1, 1, 1, 0.55f}, 22));
+  res.RegisterPrefab("UI/WorldCell/Fill", cell("WorldCellFill", {64, 64}, {1, 0.9f, 0.55f, 0.5f}, 16));
+  res.RegisterPrefab("UI/WorldCell/Border", cell("WorldCellBorder", {26, 26}, {1, 1, 1, 0.95f}, 13));
+}
+
+// The world bar on the menu: one cell per level of the world, the current one filled.
+void BuildWorldBar() {
+  GameObject* pre = GameObject::Find("PreStartCanvas");
+  if (!pre) return;
+  RegisterCells();
+  engine::RectTransform* master =
+      ui::MakeRect("WorldProgression", &pre->transform(), {0.5f, 0.775f}, {500, 120});
+  engine::RectTransform* empty = ui::MakeRect("emptyBackgroundRect", &master->transform(), {0.5f, 0.5f}, {});
+  engine::Image* fill =
+      ui::MakeImage("fillImage", &master->transform(), {0.5f, 0.5f}, {}, ui::Palette::Primary(), 30);
+  fill->SetType(engine::Image::Type::Filled);
+  fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+  fill->SetRaycastTarget(false);
+  engine::RectTransform* fills = ui::MakeRect("fillImageRect", &master->transform(), {0.5f, 0.5f}, {});
+  engine::RectTransform* borders = ui::MakeRect("borderHolderRect", &master->transform(), {0.5f, 0.5f}, {});
+  auto* bar = master->gameObject().AddComponent<WorldProgressionUIHandler>();
+  bar->playerLevel = Int("PlayerLevel");
+  bar->worldChangeFrequency = Int("WorldChangeInterval");
+  bar->fillImage = fill;
+  bar->masterHolder = master;
+  bar->emptyBackgroundRect = empty;
+  bar->fillImageRect = fills;
+  bar->borderHolderRect = borders;
+  bar->worldProgression_EmptyBackground = Prefab("UI/WorldCell/Empty");
+  bar->worldProgression_fillImage = Prefab("UI/WorldCell/Fill");
+  bar->worldProgression_borderHolder = Prefab("UI/WorldCell/Border");
+
+  auto* challenge = ui::MakeLabel("ChallengeLabel", &pre->transform(), "CHALLENGE", 84,
+                                  ui::Palette::Primary(), {0.5f, 0.86f}, {900, 140});
+  auto* progression = master->gameObject().AddComponent<LevelProgression>();
+  progression->challengeText = &challenge->gameObject();
+  if (GameObject* label = GameObject::Find("LevelLabel")) progression->levelText = label;
+}
+
+// The bar at the top of the screen during the run.
+ProgressionTracker* BuildRunProgress() {
+  engine::Canvas* canvas = ui::MakeCanvas("LevelProgressCanvas", 5);
+  engine::Image* back =
+      ui::MakeImage("LevelProgressBar", &canvas->transform(), {0.5f, 0.95f}, {720, 40}, {1, 1, 1, 0.6f}, 20);
+  back->SetRaycastTarget(false);
+  engine::Image* fill =
+      ui::MakeImage("LevelProgressFill", &back->transform(), {0.5f, 0.5f}, {}, ui::Palette::Primary(), 20);
+  fill->SetType(engine::Image::Type::Filled);
+  fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+  fill->SetRaycastTarget(false);
+  auto* follow = fill->gameObject().AddComponent<FillFromValue>();
+  follow->value = Db().Get<DataSystem::FloatValue>("ImageFillAmount");
+  follow->image = fill;
+  auto* tracker = GameObject::Create("ProgressionTracker")->AddComponent<ProgressionTracker>();
+  tracker->imageFillAmount = follow->value;
+  tracker->order = 10;
+  return tracker;
+}
+
+void BuildPool() {
+  auto& db = Db();
+  if (!db.IsRegistered("GameSettings/GameParticlesHolder")) {
+    engine::Resources::Instance().RegisterPrefab("Effects/CutSparkle", [] {
+      GameObject* go = GameObject::Create("CutSparkle");
+      auto* ps = go->AddComponent<engine::ParticleSystem>();
+      ps->startColor = {1, 0.95f, 0.7f, 1};
+      ps->endColor = {1, 0.8f, 0.4f, 0};
+      ps->lifetime = 0.4f;
+      return go;
+    });
+    db.Register("GameSettings/GameParticlesHolder", []() -> std::unique_ptr<engine::Asset> {
+      auto h = std::make_unique<GameParticlesHolder>();
+      h->particles.push_back(engine::Resources::Instance().LoadPrefab("Effects/CutSparkle"));
+      return h;
+    });
+  }
+  auto* pooler = GameObject::Create("ObjectPooler")->AddComponent<GameLogic::ObjectPooler>();
+  pooler->gameParticles = db.Get<GameParticlesHolder>("GameSettings/GameParticlesHolder");
+}
+
+void BuildTestCourseLoader() {
+  auto& res = engine::Resources::Instance();
+  if (!res.HasPrefab("Levels/TestCourse"))
+    res.RegisterPrefab("Levels/TestCourse", [] {
+      GameObject* root = GameObject::Create("TestCourse");
+      BuildTestCourse();
+      return root;
+    });
+  auto* loader = GameObject::Create("LevleLoader")->AddComponent<LevleLoader>();
+  loader->LevelsGameObjects = {Prefab("Levels/TestCourse")};
+  loader->manualLevelLoad = true;
+  loader->minLevelToRepeat = 0;
+  loader->maxLevelToRepeat = 0;
+  loader->levelLoaded = Bool("LevelLoaded");
+  loader->playerLevel.UseConstant = false;
+  loader->playerLevel.Variable = Int("PlayerLevel");
+}
+
+}  // namespace
+
+LevelGeneration* BuildLevelWorld() {
+  GameObject::Create("LaunchLevel")->AddComponent<LaunchLevel>();
+  world::RegisterWorlds();
+  course::SetUpLayers();
+  BuildWorldBar();
+  ProgressionTracker* tracker = BuildRunProgress();
+  BuildPool();
+  if (LaunchSettings::testCourse) {
+    BuildTestCourseLoader();
+    return nullptr;
+  }
+
+  // The stand-in floor of the scene gives way to the start plank.
+  if (GameObject* floor = GameObject::Find("Floor")) engine::DestroyImmediate(floor);
+  course::MakePlank("StartPlank", -2.5f, 2, 0, 2.4f, world::Worlds().front().wood);
+  // Whatever falls off the course lands on this; it is felt, not seen.
+  GameObject* voidGround = GameObject::Create("Void");
+  voidGround->SetTag("Ground_Death");
+  voidGround->transform().SetPosition({0, -4.2f, 390});
+  voidGround->AddComponent<engine::BoxCollider>(engine::Vector3{40, 0.4f, 820});
+
+  GameObject* holder = GameObject::Create("targetsHolder");
+  holder->transform().SetPosition({0, 0, 2});
+
+  GameObject* go = GameObject::Create("LevelGeneration");
+  auto* gen = go->AddComponent<LevelGeneration>();
+  gen->OnLevelGeneratedGameEvent = Event("OnLevelGeneratedGameEvent");
+  gen->initID = 1;
+  gen->playerLevel = Int("PlayerLevel");
+  gen->levelSeed = Int("LevelSeed");
+  gen->currentWorld = Int("CurrentWorld");
+  gen->worldChangeInterval = Int("WorldChangeInterval");
+  gen->worldNames_Base = world::WorldNames();
+  gen->BONUSLEVEL = Db().Get<GameLogic::WorldHolder>(LevelGeneration::kBonusWorldPath);
+  gen->z_targetElements = {Prefab("Pieces/Special/DiamondRow"), Prefab("Pieces/Special/MegaStack")};
+  gen->finish = Prefab("Pieces/Finish");
+  gen->targetsHolder = &holder->transform();
+  gen->minNumberOfTargetsInPool = 3;
+  gen->minMaxNumberOfTargetsInLevel = {5, 50};
+  gen->maxPlayerLevel = 114;
+  gen->UseBonusLevel = Bool("UseBonusLevel");
+  gen->BonusLevelActive = Bool("BonusLevelActive");
+  gen->CurrentBonusLevel = Int("CurrentBonusLevel");
+
+  // The scenery waits for the generator: it shows the world the course was built in.
+  GameObject* scenery = GameObject::Create("MapSpawnHandler");
+  scenery->SetActive(false);
+  auto* maps = scenery->AddComponent<MapSpawnHandler>();
+  auto* look = go->AddComponent<WorldLook>();
+  look->generation = gen;
+  look->tracker = tracker;
+  engine::Ref<WorldLook> lookRef(look);
+  engine::Ref<GameObject> sceneryRef(scenery);
+  gen->OnLevelGenerated.Add([lookRef, sceneryRef] {
+    if (lookRef) lookRef->OnLevelGenerated();
+    if (sceneryRef) sceneryRef->SetActive(true);
+  });
+
+  maps->currentWorld = Int("CurrentWorld");
+  maps->playerLevel = Int("PlayerLevel");
+  maps->worldChangeInterval = Int("WorldChangeInterval");
+  maps->yHeightOffset = -1.5f;
+  maps->zDistancetOffset = 135;
+  maps->pilonsToSpawn = 3;
+  for (const std::string& name : world::WorldNames()) {
+    MapsSlabsHolder h{name, {}};
+    for (int v = 0; v < world::kSceneryVariants; ++v)
+      h.mapSlab.push_back(Prefab("Scenery/" + name + "/" + std::to_string(v)));
+    maps->allMaps.push_back(std::move(h));
+  }
+  maps->OnMapSpawned.AddPersistent([] {
+    if (auto* e = Event("OnMapSpawned")) e->RaiseEmpty();
+  });
+  return gen;
+}
+
+}  // namespace content::scenes
