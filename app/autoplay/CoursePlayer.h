@@ -23,7 +23,8 @@ class CoursePlayer : public Autoplayer {
  private:
   enum class Phase { WaitMenu, WaitPlay, Play, Ended, Done };
   void Tap(GameHost& host, bool down);
-  void EndLevel(JsonLines& out, bool win);
+  // `cause` says why a lost level ended ("death", "timeout").
+  void EndLevel(JsonLines& out, bool win, const char* cause);
   void NextLevel();
   void PrintTotals(JsonLines& out);
 
@@ -34,6 +35,7 @@ class CoursePlayer : public Autoplayer {
   long long coins_ = 0;
   long long frames_ = 0, levelFrames_ = 0;
   double simSeconds_ = 0, levelSeconds_ = 0, phaseSeconds_ = 0;
+  float startZ_ = 0;  // the knife's z when the level's play began
   bool fingerDown_ = false;
   bool won_ = false, failed_ = false;
   engine::Subscription events_;
