@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Autoplayer.h"
 #include "app/autoplay/KnifePilot.h"
@@ -35,6 +36,12 @@ class CoursePlayer : public Autoplayer {
   long long coins_ = 0;
   long long frames_ = 0, levelFrames_ = 0;
   double simSeconds_ = 0, levelSeconds_ = 0, phaseSeconds_ = 0;
+  // What the level being played is: its index, world, course pieces and bonus flag.
+  struct Played {
+    int level = 0, world = 0, pieces = 0;
+    bool bonus = false;
+  } played_;
+  std::vector<double> levelSecondsAll_;
   float startZ_ = 0;  // the knife's z when the level's play began
   bool fingerDown_ = false;
   bool won_ = false, failed_ = false;

@@ -53,7 +53,7 @@ const engine::Prefab* Prefab(const std::string& p) { return engine::Resources::I
 
 // Runs after the data center has loaded the saves: a level asked for on the command line
 // replaces the stored one (and is stored), the seed of the piece choice follows the run's
-// seed and the level, and the menu's level label shows the level now known.
+// seed and the level.
 class LaunchLevel : public engine::Component {
  public:
   void Awake() override {
