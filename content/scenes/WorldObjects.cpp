@@ -260,8 +260,8 @@ LevelGeneration* BuildLevelWorld() {
   gen->finish = Prefab("Pieces/Finish");
   gen->targetsHolder = &holder->transform();
   gen->minNumberOfTargetsInPool = 3;
-  gen->minMaxNumberOfTargetsInLevel = {5, 50};
-  gen->maxPlayerLevel = 114;
+  gen->minMaxNumberOfTargetsInLevel = {8, 50};
+  gen->maxPlayerLevel = 130;
   gen->UseBonusLevel = Bool("UseBonusLevel");
   gen->BonusLevelActive = Bool("BonusLevelActive");
   gen->CurrentBonusLevel = Int("CurrentBonusLevel");

@@ -137,11 +137,11 @@ GameObject* Plain(const WorldStyle& s) {
 }
 
 GameObject* Gap(const WorldStyle& s) {
-  GameObject* root = Root("Piece_Gap", 7.5f);
-  Plank(root, s, 0, 2.6f);
-  Under(root, course::MakeDeathGround("GapDeath", 2.6f, 5.0f, -1.4f));
-  Plank(root, s, 5.0f, 7.5f);
-  Target(root, s, {0, 0, 6.3f}, 2);
+  GameObject* root = Root("Piece_Gap", 8);
+  Plank(root, s, 0, 3.2f);
+  Under(root, course::MakeDeathGround("GapDeath", 3.2f, 5.4f, -1.4f));
+  Plank(root, s, 5.4f, 8);
+  Target(root, s, {0, 0, 6.8f}, 2);
   return root;
 }
 
@@ -260,7 +260,7 @@ const char* PieceName(PieceKind kind) {
 }
 
 float PieceLength(PieceKind kind) {
-  static constexpr float kLengths[] = {5, 7.5f, 5.5f, 5, 6, 5, 7, 6, 5, 6};
+  static constexpr float kLengths[] = {5, 8, 5.5f, 5, 6, 5, 7, 6, 5, 6};
   return kLengths[static_cast<int>(kind)];
 }
 
