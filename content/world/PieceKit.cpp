@@ -201,10 +201,11 @@ GameObject* Turning(const WorldStyle& s) {
   spin->myDirection = RotateMe::Directions::Y;
   spin->rotationSpeed = 45;
   GameObject* hub = GameObject::Create("Paddle", &root->transform());
-  hub->transform().SetPosition({2.2f, 1.2f, 3.3f});
+  // It swings clear of the plank: the arm never reaches inside x = 1.4.
+  hub->transform().SetPosition({2.6f, 1.4f, 3.3f});
   GameObject* arm = GameObject::Create("PaddleArm", &hub->transform());
-  arm->transform().SetPosition({2.2f, 1.2f, 3.3f});
-  Show(arm, engine::MeshBuilder::Box({0.25f, 2.0f, 0.25f}, Palette::Stone()), Palette::Stone(), "Stone");
+  arm->transform().SetPosition({2.6f, 2.0f, 3.3f});
+  Show(arm, engine::MeshBuilder::Box({0.25f, 1.2f, 0.25f}, Palette::Stone()), Palette::Stone(), "Stone");
   auto* turn = hub->AddComponent<RotateMe>();
   turn->myDirection = RotateMe::Directions::Z;
   turn->rotationSpeed = 90;
