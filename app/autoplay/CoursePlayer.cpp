@@ -67,7 +67,9 @@ void CoursePlayer::Begin(GameHost& host, int levels, JsonLines&) {
   wallStart_ = std::chrono::steady_clock::now();
   events_ = DataSystem::GameEvent::OnAnyRaise.Subscribe([this](const std::string& name) {
     if (phase_ != Phase::Play) return;
-    if (name == "OnTargetCut" || name == "OnTargetCutCustomScore") ++levelCuts_;
+    if (name == "OnCheckPointReached") checkpointFrame_ = engine::Time::frameCount();
+    if (name == "OnTargetCut") ++levelCuts_;
+    if (name == "OnTargetCutCustomScore" && checkpointFrame_ != engine::Time::frameCount()) ++levelCuts_;
     if (name == "OnGameSuccess") won_ = true;
     if (name == "OnGameFailed") failed_ = true;
     // The bot does not watch extra-life videos: an offer ends the run as a fail.
