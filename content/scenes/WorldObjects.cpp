@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/LaunchSettings.h"
+#include "content/Wiring.h"
 #include "content/course/CourseKit.h"
 #include "content/course/CourseLayers.h"
 #include "content/course/TestCourse.h"
@@ -45,10 +46,6 @@ namespace {
 
 using engine::GameObject;
 
-engine::AssetDatabase& Db() { return engine::AssetDatabase::Instance(); }
-DataSystem::IntValue* Int(const char* n) { return Db().Get<DataSystem::IntValue>(n); }
-DataSystem::BoolValue* Bool(const char* n) { return Db().Get<DataSystem::BoolValue>(n); }
-DataSystem::GameEvent* Event(const char* n) { return Db().Get<DataSystem::GameEvent>(n); }
 const engine::Prefab* Prefab(const std::string& p) { return engine::Resources::Instance().LoadPrefab(p); }
 
 // Runs after the data center has loaded the saves: a level asked for on the command line

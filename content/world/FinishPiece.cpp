@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "content/Wiring.h"
 #include "content/course/CourseKit.h"
-#include "content/course/FinishLine.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Shapes.h"
@@ -15,6 +15,7 @@
 #include "game/data/IntValue.h"
 #include "game/knife/SlabHandler.h"
 #include "game/presentation/BlipManager.h"
+#include "game/world/FinishLine.h"
 #include "game/world/PrizeSlabsMaker.h"
 #include "game/world/TransformConnectionsHandler.h"
 
@@ -25,9 +26,6 @@ using engine::Color;
 using engine::GameObject;
 
 namespace {
-DataSystem::IntValue* Int(const char* n) {
-  return engine::AssetDatabase::Instance().Get<DataSystem::IntValue>(n);
-}
 
 engine::PackageText* Label(const std::string& name, engine::Transform* parent) {
   GameObject* go = GameObject::Create(name, parent);
@@ -40,8 +38,7 @@ engine::PackageText* Label(const std::string& name, engine::Transform* parent) {
 
 GameObject* BuildFinishPiece() {
   GameObject* finish = GameObject::Create("Finish");
-  auto* line = finish->AddComponent<course::FinishLine>();
-  engine::Ref<course::FinishLine> lineRef(line);
+  auto* line = finish->AddComponent<FinishLine>();
   GameObject* holder = GameObject::Create("prizeSlabsHolder", &finish->transform());
 
   auto* maker = finish->AddComponent<PrizeSlabsMaker>();
@@ -67,9 +64,7 @@ GameObject* BuildFinishPiece() {
     slab->SetTag("SafeSpot_Finish");
     auto* handler = slab->AddComponent<SlabHandler>();
     handler->extraScore = Int("ExtraScore");
-    handler->IAmHit.AddPersistent([lineRef](SlabHandler* s) {
-      if (lineRef) lineRef->OnSlabHit(s);
-    });
+    handler->IAmHit.AddPersistent(line, &FinishLine::OnSlabHit);
     auto* blip = slab->AddComponent<BlipManager>();
     blip->blipToMat = engine::Material::Create(Color::Lerp(c, Color::white(), 0.7f), "SlabBlip");
   }

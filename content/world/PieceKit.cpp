@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/Wiring.h"
 #include "content/course/CourseKit.h"
 #include "content/course/CourseLayers.h"
 #include "engine/core/AssetDatabase.h"
@@ -31,10 +32,6 @@ using engine::GameObject;
 using engine::Vector3;
 
 namespace {
-
-engine::AssetDatabase& Db() { return engine::AssetDatabase::Instance(); }
-DataSystem::IntValue* Int(const char* n) { return Db().Get<DataSystem::IntValue>(n); }
-DataSystem::GameEvent* Event(const char* n) { return Db().Get<DataSystem::GameEvent>(n); }
 
 void Show(GameObject* go, engine::Mesh mesh, Color color, const char* material) {
   go->AddComponent<engine::MeshFilter>(std::make_shared<engine::Mesh>(std::move(mesh)));
