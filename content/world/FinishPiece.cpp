@@ -4,6 +4,7 @@
 
 #include "content/Wiring.h"
 #include "content/course/CourseKit.h"
+#include "content/world/ScreenLabel.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Shapes.h"
@@ -32,6 +33,7 @@ engine::PackageText* Label(const std::string& name, engine::Transform* parent) {
   auto* text = go->AddComponent<engine::PackageText>();
   text->SetFontSize(64);
   text->SetColor(Color::white());
+  go->AddComponent<ScreenLabel>();
   return text;
 }
 }  // namespace
