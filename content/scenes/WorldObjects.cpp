@@ -9,6 +9,7 @@
 #include "content/course/TestCourse.h"
 #include "content/scenes/UiKit.h"
 #include "content/world/FinishPiece.h"
+#include "content/world/Scenery.h"
 #include "content/world/WorldStyle.h"
 #include "content/world/Worlds.h"
 #include "engine/core/AssetDatabase.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/Shapes.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
@@ -32,10 +34,12 @@
 #include "game/data/IntValue.h"
 #include "game/flow/GameParticlesHolder.h"
 #include "game/flow/WorldHolder.h"
+#include "game/world/FollowMe.h"
 #include "game/world/LevelGeneration.h"
 #include "game/world/LevelProgression.h"
 #include "game/world/LevleLoader.h"
 #include "game/world/MapSpawnHandler.h"
+#include "game/world/ObjectActivatorHandler.h"
 #include "game/world/ObjectPooler.h"
 #include "game/world/ProgressionTracker.h"
 #include "game/world/WorldProgressionUIHandler.h"
@@ -199,6 +203,24 @@ void BuildPool() {
   pooler->gameParticles = db.Get<GameParticlesHolder>("GameSettings/GameParticlesHolder");
 }
 
+// The volume that shows the scenery ahead of the knife (and hides what it leaves behind).
+// It waits, switched off, for the course: then it follows the knife.
+GameObject* BuildActivator() {
+  world::SetUpSceneryLayers();
+  GameObject* go = GameObject::Create("ObjectActivator");
+  go->SetActive(false);
+  go->SetLayer(world::kActivatorLayer);
+  auto* follow = go->AddComponent<FollowMe>();
+  follow->folowAxes = {0, 0, 1};
+  follow->smoothFollow = 4;
+  go->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+  go->AddComponent<engine::BoxCollider>(engine::Vector3{70, 40, 95}, engine::Vector3{0, 0, 35})
+      ->SetIsTrigger(true);
+  go->AddComponent<ObjectActivatorHandler>()->useCutProgressionPercentage =
+      Test("UseCutPercentageProgressionUnlockABTest");
+  return go;
+}
+
 void BuildTestCourseLoader() {
   auto& res = engine::Resources::Instance();
   if (!res.HasPrefab("Levels/TestCourse"))
@@ -272,9 +294,16 @@ LevelGeneration* BuildLevelWorld() {
   look->tracker = tracker;
   engine::Ref<WorldLook> lookRef(look);
   engine::Ref<GameObject> sceneryRef(scenery);
-  gen->OnLevelGenerated.Add([lookRef, sceneryRef] {
+  engine::Ref<GameObject> activatorRef(BuildActivator());
+  gen->OnLevelGenerated.Add([lookRef, sceneryRef, activatorRef] {
     if (lookRef) lookRef->OnLevelGenerated();
     if (sceneryRef) sceneryRef->SetActive(true);
+    GameObject* knife = GameObject::Find("Knife");
+    if (activatorRef && knife) {
+      activatorRef->GetComponent<FollowMe>()->objectToFollow = &knife->transform();
+      activatorRef->transform().SetPosition({0, 0, knife->transform().position().z});
+      activatorRef->SetActive(true);
+    }
   });
 
   maps->currentWorld = Int("CurrentWorld");

@@ -22,6 +22,7 @@
 #include "game/knife/SmallComponents.h"
 #include "game/world/MoveMe.h"
 #include "game/world/RotateMe.h"
+#include "game/world/SlabManager.h"
 #include "game/world/TransformConnectionsHandler.h"
 
 namespace content::world {
@@ -145,7 +146,8 @@ GameObject* Gap(const WorldStyle& s) {
 GameObject* Stack(const WorldStyle& s) {
   GameObject* root = Root("Piece_Stack", 5.5f);
   Plank(root, s, 0, 5.5f);
-  Under(root, course::MakeStack("Stack", {0, 0, 2.8f}, 6, course::CourseTags()));
+  // The stack's boxes come in a different order every time, packed without gaps.
+  Under(root, course::MakeStack("Stack", {0, 0, 2.8f}, 6, course::CourseTags()))->AddComponent<SlabManager>();
   return root;
 }
 
@@ -341,7 +343,7 @@ GameObject* BuildDiamondRow(const WorldStyle& s) {
 GameObject* BuildMegaStack(const WorldStyle& s) {
   GameObject* root = Root("Piece_MegaStack", 5.5f);
   Plank(root, s, 0, 5.5f);
-  Under(root, course::MakeStack("MegaStack", {0, 0, 2.8f}, 8, course::CourseTags()));
+  Under(root, course::MakeStack("MegaStack", {0, 0, 2.8f}, 8, course::CourseTags()))->AddComponent<SlabManager>();
   return root;
 }
 

@@ -3,10 +3,13 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Shapes.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/world/ActivateDeactivateMe.h"
 
 namespace content::world {
 
@@ -25,8 +28,16 @@ void Part(GameObject* root, const char* name, engine::Mesh mesh, Color c, Vector
 
 constexpr float kFloorY = -7;
 
-// One prop standing on the floor at (x, z), in the world's own shapes.
-void Prop(GameObject* root, const WorldStyle& s, int world, float x, float z, int i) {
+// One prop standing on the floor at (x, z), in the world's own shapes. It shows once the
+// knife's activation volume reaches it: a small trigger on the scenery layer and its
+// visuals under "Visuals".
+void Prop(GameObject* parent, const WorldStyle& s, int world, float x, float z, int i) {
+  GameObject* holder = GameObject::Create("Prop", &parent->transform());
+  holder->SetLayer(kSceneryLayer);
+  holder->transform().SetPosition({x, kFloorY + 1, z});
+  holder->AddComponent<engine::BoxCollider>(engine::Vector3{2, 2, 2})->SetIsTrigger(true);
+  GameObject* root = GameObject::Create("Visuals", &holder->transform());
+  holder->AddComponent<ActivateDeactivateMe>()->target = root;
   using engine::MeshBuilder::Box;
   using engine::MeshBuilder::Cylinder;
   const float h = 2.5f + static_cast<float>(i % 3) * 1.5f;
@@ -69,6 +80,15 @@ int WorldIndex(const WorldStyle& s) {
 }
 
 }  // namespace
+
+void SetUpSceneryLayers() {
+  engine::LayerMask::SetLayerName(kActivatorLayer, "Activators");
+  engine::LayerMask::SetLayerName(kSceneryLayer, "Scenery");
+  for (int layer = 0; layer < 32; ++layer) {
+    engine::Physics::IgnoreLayerCollision(kActivatorLayer, layer, layer != kSceneryLayer);
+    engine::Physics::IgnoreLayerCollision(kSceneryLayer, layer, layer != kActivatorLayer);
+  }
+}
 
 GameObject* BuildScenery(const WorldStyle& style, int variant) {
   GameObject* root = GameObject::Create("Scenery_" + style.name + "_" + std::to_string(variant));
