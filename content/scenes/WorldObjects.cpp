@@ -1,5 +1,6 @@
 #include "content/scenes/WorldObjects.h"
 
+#include <cmath>
 #include <string>
 
 #include "content/LaunchSettings.h"
@@ -34,7 +35,6 @@
 #include "game/data/IntValue.h"
 #include "game/flow/GameParticlesHolder.h"
 #include "game/flow/WorldHolder.h"
-#include "game/world/FollowMe.h"
 #include "game/world/LevelGeneration.h"
 #include "game/world/LevelProgression.h"
 #include "game/world/LevleLoader.h"
@@ -94,6 +94,19 @@ class WorldLook : public engine::Component {
     if (GameObject* finish = GameObject::Find("Finish")) tracker->gamefinish = finish->transform().position();
     tracker->StopAllCoroutines();
     tracker->StartCoroutine(tracker->Tracker());
+  }
+};
+
+// Keeps the activation volume level with the knife in strides: a volume that moved every
+// step would be swept against the whole course every step.
+class StrideFollower : public engine::Component {
+ public:
+  engine::Transform* target = nullptr;
+  float stride = 6;
+  void LateUpdate() {
+    if (!target) return;
+    const float z = target->position().z;
+    if (std::fabs(z - transform().position().z) >= stride) transform().SetPosition({0, 0, z});
   }
 };
 
@@ -210,11 +223,9 @@ GameObject* BuildActivator() {
   GameObject* go = GameObject::Create("ObjectActivator");
   go->SetActive(false);
   go->SetLayer(world::kActivatorLayer);
-  auto* follow = go->AddComponent<FollowMe>();
-  follow->folowAxes = {0, 0, 1};
-  follow->smoothFollow = 4;
+  go->AddComponent<StrideFollower>();
   go->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
-  go->AddComponent<engine::BoxCollider>(engine::Vector3{70, 40, 95}, engine::Vector3{0, 0, 35})
+  go->AddComponent<engine::BoxCollider>(engine::Vector3{70, 40, 90}, engine::Vector3{0, 0, 35})
       ->SetIsTrigger(true);
   go->AddComponent<ObjectActivatorHandler>()->useCutProgressionPercentage =
       Test("UseCutPercentageProgressionUnlockABTest");
@@ -300,7 +311,7 @@ LevelGeneration* BuildLevelWorld() {
     if (sceneryRef) sceneryRef->SetActive(true);
     GameObject* knife = GameObject::Find("Knife");
     if (activatorRef && knife) {
-      activatorRef->GetComponent<FollowMe>()->objectToFollow = &knife->transform();
+      activatorRef->GetComponent<StrideFollower>()->target = &knife->transform();
       activatorRef->transform().SetPosition({0, 0, knife->transform().position().z});
       activatorRef->SetActive(true);
     }

@@ -27,17 +27,10 @@ void Part(GameObject* root, const char* name, engine::Mesh mesh, Color c, Vector
 }
 
 constexpr float kFloorY = -7;
+constexpr float kClusterLength = 30;
 
-// One prop standing on the floor at (x, z), in the world's own shapes. It shows once the
-// knife's activation volume reaches it: a small trigger on the scenery layer and its
-// visuals under "Visuals".
-void Prop(GameObject* parent, const WorldStyle& s, int world, float x, float z, int i) {
-  GameObject* holder = GameObject::Create("Prop", &parent->transform());
-  holder->SetLayer(kSceneryLayer);
-  holder->transform().SetPosition({x, kFloorY + 1, z});
-  holder->AddComponent<engine::BoxCollider>(engine::Vector3{2, 2, 2})->SetIsTrigger(true);
-  GameObject* root = GameObject::Create("Visuals", &holder->transform());
-  holder->AddComponent<ActivateDeactivateMe>()->target = root;
+// One prop standing on the floor at (x, z), in the world's own shapes.
+void Prop(GameObject* root, const WorldStyle& s, int world, float x, float z, int i) {
   using engine::MeshBuilder::Box;
   using engine::MeshBuilder::Cylinder;
   const float h = 2.5f + static_cast<float>(i % 3) * 1.5f;
@@ -98,10 +91,23 @@ GameObject* BuildScenery(const WorldStyle& style, int variant) {
   // Variants space the props differently and swap which side leads.
   const float step = 9.0f + 3.0f * static_cast<float>(variant);
   int i = variant;
+  // Props come in clusters along the course, each shown once the knife's activation
+  // volume reaches its marker: a small trigger on the scenery layer, visuals under it.
+  GameObject* visuals = nullptr;
+  float clusterEnd = -1e9f;
   for (float z = -6; z < kSceneryLength - 12; z += step, ++i) {
+    if (z >= clusterEnd) {
+      GameObject* cluster = GameObject::Create("SceneryCluster", &root->transform());
+      cluster->SetLayer(kSceneryLayer);
+      cluster->transform().SetPosition({0, kFloorY + 1, z + kClusterLength / 2});
+      cluster->AddComponent<engine::SphereCollider>(0.5f)->SetIsTrigger(true);
+      visuals = GameObject::Create("Visuals", &cluster->transform());
+      cluster->AddComponent<ActivateDeactivateMe>()->target = visuals;
+      clusterEnd = z + kClusterLength;
+    }
     const float side = (i % 2 == 0) ? 1.0f : -1.0f;
-    Prop(root, style, world, side * (7.0f + static_cast<float>(i % 4)), z, i);
-    Prop(root, style, world, -side * (10.0f + static_cast<float>((i + 1) % 3) * 2), z + step / 2, i + 1);
+    Prop(visuals, style, world, side * (7.0f + static_cast<float>(i % 4)), z, i);
+    Prop(visuals, style, world, -side * (10.0f + static_cast<float>((i + 1) % 3) * 2), z + step / 2, i + 1);
   }
   return root;
 }
