@@ -21,6 +21,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Shapes.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
@@ -42,6 +46,8 @@
 #include "game/world/ObjectActivatorHandler.h"
 #include "game/world/ObjectPooler.h"
 #include "game/world/ProgressionTracker.h"
+#include "game/world/RandomFollower.h"
+#include "game/world/RotateMe2Axis.h"
 #include "game/world/WorldProgressionUIHandler.h"
 
 namespace content::scenes {
@@ -232,6 +238,32 @@ GameObject* BuildActivator() {
   return go;
 }
 
+// A firefly in the world's accent colour that trails the knife, wandering about it; a drag
+// turns it once the run is on.
+GameObject* BuildFirefly() {
+  GameObject* go = GameObject::Create("Firefly");
+  go->SetLayer(world::kSceneryLayer);
+  go->SetActive(false);
+  GameObject* body = GameObject::Create("FireflyBody", &go->transform());
+  body->AddComponent<engine::MeshFilter>(
+      std::make_shared<engine::Mesh>(engine::MeshBuilder::Box({0.14f, 0.08f, 0.2f})));
+  auto* look = body->AddComponent<engine::MeshRenderer>();
+  auto mat = engine::Material::Create({1, 0.95f, 0.5f, 1}, "Firefly");
+  mat->emission = {0.6f, 0.55f, 0.2f, 1};
+  look->SetSharedMaterial(mat);
+  auto* rb = go->AddComponent<engine::Rigidbody>();
+  rb->SetUseGravity(false);
+  rb->SetIsKinematic(true);
+  auto* follower = go->AddComponent<RandomFollower>();
+  follower->myRigid = rb;
+  follower->followSpeed = 2.5f;
+  follower->offsetMagnitude = 0.6f;
+  auto* turn = body->AddComponent<RotateMe2Axis>();
+  turn->rotationSensitivity = 2;
+  Listen(go, "OnGameInitialized")->OnRaiseEmpty.AddPersistent(turn, &RotateMe2Axis::TurnOn);
+  return go;
+}
+
 void BuildTestCourseLoader() {
   auto& res = engine::Resources::Instance();
   if (!res.HasPrefab("Levels/TestCourse"))
@@ -306,7 +338,8 @@ LevelGeneration* BuildLevelWorld() {
   engine::Ref<WorldLook> lookRef(look);
   engine::Ref<GameObject> sceneryRef(scenery);
   engine::Ref<GameObject> activatorRef(BuildActivator());
-  gen->OnLevelGenerated.Add([lookRef, sceneryRef, activatorRef] {
+  engine::Ref<GameObject> fireflyRef(BuildFirefly());
+  gen->OnLevelGenerated.Add([lookRef, sceneryRef, activatorRef, fireflyRef] {
     if (lookRef) lookRef->OnLevelGenerated();
     if (sceneryRef) sceneryRef->SetActive(true);
     GameObject* knife = GameObject::Find("Knife");
@@ -314,6 +347,11 @@ LevelGeneration* BuildLevelWorld() {
       activatorRef->GetComponent<StrideFollower>()->target = &knife->transform();
       activatorRef->transform().SetPosition({0, 0, knife->transform().position().z});
       activatorRef->SetActive(true);
+    }
+    if (fireflyRef && knife) {
+      fireflyRef->transform().SetPosition(knife->transform().position() + engine::Vector3{0.8f, 1.2f, -0.5f});
+      fireflyRef->SetActive(true);
+      fireflyRef->GetComponent<RandomFollower>()->SetupFollower(&knife->transform(), true);
     }
   });
 

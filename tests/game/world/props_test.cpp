@@ -18,11 +18,13 @@
 #include "game/data/FloatValue.h"
 #include "game/data/IntValue.h"
 #include "game/flow/GameParticlesHolder.h"
+#include "game/world/FollowMe.h"
 #include "game/world/LevleLoader.h"
 #include "game/world/MoveMe.h"
 #include "game/world/ObjectActivatorHandler.h"
 #include "game/world/ObjectPooler.h"
 #include "game/world/ProgressionTracker.h"
+#include "game/world/RandomFollower.h"
 #include "game/world/RotateMe.h"
 #include "game/world/WorldProgressionUIHandler.h"
 #include "tests/support/OwnedAssets.h"
@@ -286,6 +288,43 @@ TEST_F(PropsFixture, ActivationVolumeReachesFarThenSettlesInTheVariant) {
     Frames(100);
     EXPECT_FLOAT_EQ(box->size().z, 12) << (variant ? "variant" : "base");
   }
+}
+
+TEST_F(PropsFixture, FollowersEaseTowardTheirTarget) {
+  GameObject* target = GameObject::Create("Target");
+  target->transform().SetPosition({4, 6, 8});
+  GameObject* go = GameObject::Create("Follower");
+  go->transform().SetPosition({2, 2, 2});
+  auto* follow = go->AddComponent<FollowMe>();
+  follow->objectToFollow = &target->transform();
+  follow->folowAxes = {1, 0, 0.5f};
+  follow->smoothFollow = 5;
+  Frames(240);
+  // A factor of 0 pulls that axis to 0; 0.5 follows half the target's z.
+  EXPECT_NEAR(go->transform().position().x, 4, 1e-3f);
+  EXPECT_NEAR(go->transform().position().y, 0, 1e-3f);
+  EXPECT_NEAR(go->transform().position().z, 4, 1e-3f);
+  follow->StopFollowing();
+  target->transform().SetPosition({-4, 0, 0});
+  Frames(30);
+  EXPECT_NEAR(go->transform().position().x, 4, 1e-3f) << "stopped for good";
+  follow->SnapToPlace();
+  EXPECT_EQ(go->transform().position(), (engine::Vector3{-4, 0, 0}));
+
+  GameObject* pickup = GameObject::Create("Pickup");
+  auto* random = pickup->AddComponent<RandomFollower>();
+  EXPECT_FALSE(random->Taken());
+  random->SetupFollower(&target->transform(), false);
+  EXPECT_TRUE(random->Taken());
+  Frames(240);
+  EXPECT_EQ(random->offset(), engine::Vector3{});
+  EXPECT_NEAR(engine::Vector3::Distance(pickup->transform().position(), target->transform().position()), 0,
+              1e-3f);
+  random->offsetMagnitude = 0.2f;
+  random->SetupFollower(&target->transform(), true);
+  EXPECT_LE(random->offset().magnitude(), 0.2f + 1e-5f) << "the first offset is scaled";
+  Frames(60 * 4);
+  EXPECT_LE(random->offset().magnitude(), 1.0f + 1e-5f) << "later ones are points of the unit ball";
 }
 
 }  // namespace
