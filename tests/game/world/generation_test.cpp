@@ -3,6 +3,8 @@
 // course; the prize slabs' runs and labels.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -190,10 +192,26 @@ TEST_F(GenerationFixture, NewestPieceFirstWhileThePoolIsSmallerThanTheList) {
   EXPECT_TRUE(varied);
 }
 
+// The placed pieces' positions, as bit patterns.
+std::vector<uint32_t> PlacedBits() {
+  std::vector<uint32_t> bits;
+  for (auto* p : engine::FindObjectsOfType<TransformConnectionsHandler>()) {
+    const engine::Vector3 v = p->transform().position();
+    for (float f : {v.x, v.y, v.z}) {
+      uint32_t u = 0;
+      std::memcpy(&u, &f, sizeof u);
+      bits.push_back(u);
+    }
+  }
+  return bits;
+}
+
 TEST_F(GenerationFixture, SameSeedAndLevelGiveTheSameCourse) {
   const auto a = Generate(4, 11);
+  const auto bitsA = PlacedBits();
   const auto b = Generate(4, 11);
   EXPECT_EQ(a, b);
+  EXPECT_EQ(bitsA, PlacedBits());
   bool differs = false;
   for (int s = 12; s < 20 && !differs; ++s) differs = Generate(4, s) != a;
   EXPECT_TRUE(differs);
