@@ -45,6 +45,7 @@
 #include "game/world/MapSpawnHandler.h"
 #include "game/world/ObjectActivatorHandler.h"
 #include "game/world/ObjectPooler.h"
+#include "game/world/ProceduralElementsController.h"
 #include "game/world/ProgressionTracker.h"
 #include "game/world/RandomFollower.h"
 #include "game/world/RotateMe2Axis.h"
@@ -174,6 +175,12 @@ void BuildWorldBar() {
   bar->worldProgression_fillImage = Prefab("UI/WorldCell/Fill");
   bar->worldProgression_borderHolder = Prefab("UI/WorldCell/Border");
 
+  // The world count so far, in a badge left of the bar (MapSpawnHandler writes it).
+  engine::Image* badge = ui::MakeImage("WorldBadge", &master->transform(), {0, 0.5f}, {96, 96},
+                                       ui::Palette::Primary(), 48, {-80, 0});
+  badge->SetRaycastTarget(false);
+  ui::MakeLabel("worldLevel", &badge->transform(), "", 56, engine::Color::white());
+
   auto* challenge = ui::MakeLabel("ChallengeLabel", &pre->transform(), "CHALLENGE", 84,
                                   ui::Palette::Primary(), {0.5f, 0.86f}, {900, 140});
   auto* progression = master->gameObject().AddComponent<LevelProgression>();
@@ -195,6 +202,10 @@ ProgressionTracker* BuildRunProgress() {
   auto* follow = fill->gameObject().AddComponent<FillFromValue>();
   follow->value = Db().Get<DataSystem::FloatValue>("ImageFillAmount");
   follow->image = fill;
+  // Two thirds of the reference width, sized the way the game sizes laid-out panels.
+  auto* sizer = canvas->gameObject().AddComponent<ProceduralElementsController>();
+  sizer->elementRects = {&engine::RectTransform::Of(back->gameObject())};
+  sizer->SetUpProceduralElementsWidthHeigh(720, 40);
   auto* tracker = GameObject::Create("ProgressionTracker")->AddComponent<ProgressionTracker>();
   tracker->imageFillAmount = follow->value;
   tracker->order = 10;
@@ -360,6 +371,8 @@ LevelGeneration* BuildLevelWorld() {
   maps->worldChangeInterval = Int("WorldChangeInterval");
   maps->yHeightOffset = -1.5f;
   maps->zDistancetOffset = 135;
+  if (GameObject* label = GameObject::Find("worldLevel"))
+    maps->worldLevel = label->GetComponent<engine::TextBase>();
   maps->pilonsToSpawn = 3;
   for (const std::string& name : world::WorldNames()) {
     MapsSlabsHolder h{name, {}};
