@@ -1,6 +1,5 @@
 #include "content/scenes/WorldObjects.h"
 
-#include <cmath>
 #include <string>
 
 #include "content/LaunchSettings.h"
@@ -9,14 +8,16 @@
 #include "content/course/CourseLayers.h"
 #include "content/course/TestCourse.h"
 #include "content/scenes/UiKit.h"
+#include "content/world/FillFromValue.h"
 #include "content/world/FinishPiece.h"
+#include "content/world/LaunchLevel.h"
 #include "content/world/Scenery.h"
+#include "content/world/StrideFollower.h"
+#include "content/world/WorldLook.h"
 #include "content/world/WorldStyle.h"
 #include "content/world/Worlds.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/PlayerPrefs.h"
-#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Rigidbody.h"
@@ -26,13 +27,11 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/BoolValue.h"
-#include "game/data/DataCenter.h"
 #include "game/data/FloatValue.h"
 #include "game/data/GameEvent.h"
 #include "game/data/GameEventListeners.h"
@@ -58,76 +57,6 @@ namespace {
 using engine::GameObject;
 
 const engine::Prefab* Prefab(const std::string& p) { return engine::Resources::Instance().LoadPrefab(p); }
-
-// Runs after the data center has loaded the saves: a level asked for on the command line
-// replaces the stored one (and is stored), the seed of the piece choice follows the run's
-// seed and the level.
-class LaunchLevel : public engine::Component {
- public:
-  void Awake() override {
-    auto* level = Int("PlayerLevel");
-    if (!level) return;
-    if (LaunchSettings::startLevel) {
-      level->SetMyValue(*LaunchSettings::startLevel);
-      LaunchSettings::startLevel.reset();
-      if (auto* dc = engine::FindObjectOfType<DataSystem::DataCenter>()) dc->SaveUsingSaveDataHolder();
-      engine::PlayerPrefs::Save();
-    }
-    if (auto* seed = Int("LevelSeed"))
-      seed->SetMyValue(
-          static_cast<int32_t>(engine::Random::seed() * 7919u + static_cast<uint32_t>(level->MyValue())));
-    if (GameObject* label = GameObject::Find("LevelLabel"))
-      if (auto* text = label->GetComponent<engine::TextBase>())
-        text->SetText("LEVEL " + std::to_string(level->MyValue() + 1));
-  }
-};
-
-// The sky and fog of the world the course was built in, and the in-run progress from the
-// start plank to the finish.
-class WorldLook : public engine::Component {
- public:
-  LevelGeneration* generation = nullptr;
-  ProgressionTracker* tracker = nullptr;
-
-  void OnLevelGenerated() {
-    const bool bonus = Bool("BonusLevelActive") && Bool("BonusLevelActive")->MyValue();
-    const world::WorldStyle& s = world::StyleFor(Int("CurrentWorld")->MyValue(), bonus);
-    engine::RenderSettings::skyTop = s.skyTop;
-    engine::RenderSettings::skyBottom = s.skyBottom;
-    engine::RenderSettings::fogColor = s.fog;
-    if (!tracker) return;
-    if (GameObject* knife = GameObject::Find("Knife")) tracker->knife = &knife->transform();
-    tracker->gameStart = {0, 0, 0};
-    if (GameObject* finish = GameObject::Find("Finish")) tracker->gamefinish = finish->transform().position();
-    tracker->StopAllCoroutines();
-    tracker->StartCoroutine(tracker->Tracker());
-  }
-};
-
-// Keeps the activation volume level with the knife in strides: a volume that moved every
-// step would be swept against the whole course every step.
-class StrideFollower : public engine::Component {
- public:
-  engine::Transform* target = nullptr;
-  float stride = 6;
-  void LateUpdate() {
-    if (!target) return;
-    const float z = target->position().z;
-    if (std::fabs(z - transform().position().z) >= stride) transform().SetPosition({0, 0, z});
-  }
-};
-
-// A bar whose fill follows a 0..1 value (clamped for show; the value itself is not).
-class FillFromValue : public engine::Component {
- public:
-  DataSystem::FloatValue* value = nullptr;
-  engine::Image* image = nullptr;
-  void OnEnable() override {
-    if (!value || !image) return;
-    image->SetFillAmount(0);
-    Listen(value->MyValueChanged, [this](float v) { image->SetFillAmount(v < 0 ? 0 : (v > 1 ? 1 : v)); });
-  }
-};
 
 void RegisterCells() {
   auto& res = engine::Resources::Instance();
@@ -199,7 +128,7 @@ ProgressionTracker* BuildRunProgress() {
   fill->SetType(engine::Image::Type::Filled);
   fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
   fill->SetRaycastTarget(false);
-  auto* follow = fill->gameObject().AddComponent<FillFromValue>();
+  auto* follow = fill->gameObject().AddComponent<world::FillFromValue>();
   follow->value = Db().Get<DataSystem::FloatValue>("ImageFillAmount");
   follow->image = fill;
   // Two thirds of the reference width, sized the way the game sizes laid-out panels.
@@ -240,7 +169,7 @@ GameObject* BuildActivator() {
   GameObject* go = GameObject::Create("ObjectActivator");
   go->SetActive(false);
   go->SetLayer(world::kActivatorLayer);
-  go->AddComponent<StrideFollower>();
+  go->AddComponent<world::StrideFollower>();
   go->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
   go->AddComponent<engine::BoxCollider>(engine::Vector3{70, 40, 90}, engine::Vector3{0, 0, 35})
       ->SetIsTrigger(true);
@@ -296,7 +225,7 @@ void BuildTestCourseLoader() {
 }  // namespace
 
 LevelGeneration* BuildLevelWorld() {
-  GameObject::Create("LaunchLevel")->AddComponent<LaunchLevel>();
+  GameObject::Create("LaunchLevel")->AddComponent<world::LaunchLevel>();
   world::RegisterWorlds();
   course::SetUpLayers();
   BuildWorldBar();
@@ -343,10 +272,9 @@ LevelGeneration* BuildLevelWorld() {
   GameObject* scenery = GameObject::Create("MapSpawnHandler");
   scenery->SetActive(false);
   auto* maps = scenery->AddComponent<MapSpawnHandler>();
-  auto* look = go->AddComponent<WorldLook>();
-  look->generation = gen;
+  auto* look = go->AddComponent<world::WorldLook>();
   look->tracker = tracker;
-  engine::Ref<WorldLook> lookRef(look);
+  engine::Ref<world::WorldLook> lookRef(look);
   engine::Ref<GameObject> sceneryRef(scenery);
   engine::Ref<GameObject> activatorRef(BuildActivator());
   engine::Ref<GameObject> fireflyRef(BuildFirefly());
@@ -355,7 +283,7 @@ LevelGeneration* BuildLevelWorld() {
     if (sceneryRef) sceneryRef->SetActive(true);
     GameObject* knife = GameObject::Find("Knife");
     if (activatorRef && knife) {
-      activatorRef->GetComponent<StrideFollower>()->target = &knife->transform();
+      activatorRef->GetComponent<world::StrideFollower>()->target = &knife->transform();
       activatorRef->transform().SetPosition({0, 0, knife->transform().position().z});
       activatorRef->SetActive(true);
     }

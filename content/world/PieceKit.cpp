@@ -343,7 +343,8 @@ GameObject* BuildDiamondRow(const WorldStyle& s) {
 GameObject* BuildMegaStack(const WorldStyle& s) {
   GameObject* root = Root("Piece_MegaStack", 5.5f);
   Plank(root, s, 0, 5.5f);
-  Under(root, course::MakeStack("MegaStack", {0, 0, 2.8f}, 8, course::CourseTags()))->AddComponent<SlabManager>();
+  Under(root, course::MakeStack("MegaStack", {0, 0, 2.8f}, 8, course::CourseTags()))
+      ->AddComponent<SlabManager>();
   return root;
 }
 
