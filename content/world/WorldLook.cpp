@@ -3,6 +3,8 @@
 #include "content/Wiring.h"
 #include "content/world/WorldStyle.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "game/world/ProgressionTracker.h"
 
@@ -14,6 +16,10 @@ void WorldLook::OnLevelGenerated() {
   engine::RenderSettings::skyTop = s.skyTop;
   engine::RenderSettings::skyBottom = s.skyBottom;
   engine::RenderSettings::fogColor = s.fog;
+  // The start plank was laid before the world was known.
+  if (engine::GameObject* start = engine::GameObject::Find("StartPlank"))
+    if (auto* r = start->GetComponent<engine::MeshRenderer>())
+      r->SetSharedMaterial(engine::Material::Create(s.wood, "Wood"));
   if (!tracker) return;
   if (engine::GameObject* knife = engine::GameObject::Find("Knife")) tracker->knife = &knife->transform();
   tracker->gameStart = {0, 0, 0};
