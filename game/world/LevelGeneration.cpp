@@ -82,6 +82,12 @@ void LevelGeneration::OnInitialized(std::function<void()> onInitialiezd) {
     if (onInitialized_) onInitialized_();
     return;
   }
+  if (playerLevel->MyValue() < 0) {
+    // Only a damaged save gives a negative level; the course of a new player replaces it.
+    engine::Debug::LogError("LevelGeneration: level " + std::to_string(playerLevel->MyValue()) +
+                            " is negative; using 0");
+    playerLevel->SetMyValue(0);
+  }
   const int L = playerLevel->MyValue();
   if (!IsBonusLevel()) {
     CalculateCurrentWorld();
@@ -117,8 +123,8 @@ void LevelGeneration::OnInitialized(std::function<void()> onInitialiezd) {
 
 void LevelGeneration::LogCourse() const {
   // One line per course, so tools can compare courses: level, world, then the pieces.
-  std::string line = "LevelGeneration: level " + std::to_string(playerLevel->MyValue()) + " world " + loadedWorld +
-                     " pieces " + std::to_string(placed_.size()) + ":";
+  std::string line = "LevelGeneration: level " + std::to_string(playerLevel->MyValue()) + " world " +
+                     loadedWorld + " pieces " + std::to_string(placed_.size()) + ":";
   for (const engine::Prefab* p : placed_) line += " " + p->path;
   engine::Debug::Log(line);
 }

@@ -1,5 +1,7 @@
 #include "game/world/MapSpawnHandler.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
@@ -12,7 +14,7 @@ void MapSpawnHandler::Start() {
                             ": needs playerLevel, currentWorld, a positive worldChangeInterval and allMaps");
     return;
   }
-  const int W = playerLevel->MyValue() / worldChangeInterval->MyValue();
+  const int W = std::max(playerLevel->MyValue(), 0) / worldChangeInterval->MyValue();
   if (worldLevel) worldLevel->SetText(std::to_string(W));
   const int holders = static_cast<int>(allMaps.size());
   int k = currentWorld->MyValue() % holders;

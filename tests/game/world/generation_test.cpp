@@ -279,6 +279,14 @@ TEST_F(GenerationFixture, BonusLevelComesOnceAtMultiplesOfTheInterval) {
   EXPECT_NE(last->placedTemplates().front()->path, "Stage") << "switched off, level 5 is a normal course";
 }
 
+TEST_F(GenerationFixture, NegativeLevelFromADamagedSaveBuildsLevelZero) {
+  Generate(-7);
+  EXPECT_EQ(level->MyValue(), 0);
+  EXPECT_EQ(world->MyValue(), 0);
+  EXPECT_EQ(last->placedTemplates().front()->path, "T8");
+  EXPECT_TRUE(calledBack);
+}
+
 TEST_F(GenerationFixture, WorldChangesEveryIntervalAndCycles) {
   const int expected[] = {0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 0};
   for (int L = 0; L < 16; ++L) {
