@@ -6,8 +6,15 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 
-void RotateMe2Axis::OnEnable() {
+void RotateMe2Axis::Start() {
+  started_ = true;
   Listen(engine::Input::Instance().onFingerUpdate, [this](const engine::Finger& f) { OnFingerUpdate(f); });
+}
+
+void RotateMe2Axis::OnEnable() {
+  // Disabling drops the subscription; an enable after the start takes it up again.
+  if (started_)
+    Listen(engine::Input::Instance().onFingerUpdate, [this](const engine::Finger& f) { OnFingerUpdate(f); });
 }
 
 void RotateMe2Axis::OnFingerUpdate(const engine::Finger& finger) {
