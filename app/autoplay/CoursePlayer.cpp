@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "game/data/BoolValue.h"
 #include "game/data/GameEvent.h"
 #include "game/data/GlobalDate.h"
@@ -80,8 +81,31 @@ void CoursePlayer::Begin(GameHost& host, int levels, JsonLines&) {
 
 void CoursePlayer::Tap(GameHost& host, bool down) {
   if (!host.probe().pointer) return;
-  host.probe().pointer({0.5f * engine::Screen::width(), 0.5f * engine::Screen::height()}, down);
+  host.probe().pointer(down ? at_ : lastAt_, down);
+  if (down) lastAt_ = at_;
+  at_ = {0.5f * engine::Screen::width(), 0.5f * engine::Screen::height()};
   fingerDown_ = down;
+}
+
+bool CoursePlayer::AnswerOffer(GameHost& host) {
+  // The offers before a run (a knife for a video, the big knife, the shop's gift) are
+  // declined or acknowledged, as a player in a hurry does.
+  static constexpr const char* kAnswers[] = {"GiftOk", "btnNoThank"};
+  if (!host.probe().uiRect) return false;
+  for (const char* name : kAnswers) {
+    // Several panels share the button names: only one on a shown canvas counts.
+    for (const auto& go : engine::Runtime::Current().objects()) {
+      if (go->destroyed() || go->name() != name || !go->activeInHierarchy()) continue;
+      const engine::Canvas* canvas = go->GetComponentInParent<engine::Canvas>();
+      if (!canvas || !canvas->enabled()) continue;
+      if (const auto rect = host.probe().uiRect(*go)) {
+        at_ = rect->center();
+        Tap(host, true);
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 void CoursePlayer::EndLevel(JsonLines& out, bool win, const char* cause) {
@@ -162,6 +186,14 @@ bool CoursePlayer::Frame(GameHost& host, JsonLines& out, std::string& error) {
     return true;
   }
 
+  // Between the menu and the run (taps that open offers, answers) a level may not wait
+  // for good: that is a stuck game, not a slow player.
+  startingSeconds_ = phase_ == Phase::WaitMenu || phase_ == Phase::WaitPlay ? startingSeconds_ + dt : 0;
+  if (startingSeconds_ > 60) {
+    error = "autoplay: level " + std::to_string(level_) + " never started";
+    return false;
+  }
+
   switch (phase_) {
     case Phase::WaitMenu:
       if (engine::SceneManager::activeSceneIndex() == 1 &&
@@ -188,8 +220,10 @@ bool CoursePlayer::Frame(GameHost& host, JsonLines& out, std::string& error) {
           played_.pieces = static_cast<int>(generation->placedTemplates().size());
         else
           played_.pieces = 0;
+      } else if (phaseSeconds_ > 0.5 && AnswerOffer(host)) {
+        phaseSeconds_ = 0;  // the start tap opened an offer: answered, wait for the run again
       } else if (phaseSeconds_ > 2) {
-        phase_ = Phase::WaitMenu;  // the tap went to something else (an offer); try again
+        phase_ = Phase::WaitMenu;  // the tap went to something else; try again
       }
       return true;
     case Phase::Play: {

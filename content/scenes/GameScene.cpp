@@ -4,6 +4,7 @@
 #include "content/Wiring.h"
 #include "content/course/TestCourse.h"
 #include "content/scenes/Scenes.h"
+#include "content/scenes/ShopObjects.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/WorldObjects.h"
 #include "content/values/Values.h"
@@ -274,6 +275,7 @@ void BuildGameScene() {
     init->GI_initializablesList.emplace_back(generation, &generation->gameObject(), "LevelGeneration");
   init->GI_initializablesList.emplace_back(pre, &pre->gameObject(), "PreStartCanvasHandler");
   engine::GameObject* knife = content::BuildCourseLevel();
+  BuildDailyPanels(knife);
   engine::Ref<BigWeapon> offer(BuildBigWeaponOffer(knife));
   if (engine::GameObject* area = engine::GameObject::Find("StartArea"))
     if (auto* tap = area->GetComponent<TapTOStartLogic>())
@@ -283,6 +285,7 @@ void BuildGameScene() {
         else if (onClosed)
           onClosed();
       };
+  BuildShopObjects(knife);
 }
 
 }  // namespace content::scenes
