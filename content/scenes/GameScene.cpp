@@ -280,7 +280,6 @@ void BuildGameScene() {
     init->GI_initializablesList.emplace_back(generation, &generation->gameObject(), "LevelGeneration");
   init->GI_initializablesList.emplace_back(pre, &pre->gameObject(), "PreStartCanvasHandler");
   engine::GameObject* knife = content::BuildCourseLevel();
-  BuildDailyPanels(knife);
   engine::Ref<BigWeapon> offer(BuildBigWeaponOffer(knife));
   if (engine::GameObject* area = engine::GameObject::Find("StartArea"))
     if (auto* tap = area->GetComponent<TapTOStartLogic>())
@@ -291,6 +290,7 @@ void BuildGameScene() {
           onClosed();
       };
   BuildShopObjects(knife);
+  BuildDailyPanels(knife);
 }
 
 }  // namespace content::scenes
