@@ -88,6 +88,8 @@ int HeadlessRunner::RunAutoplay(int levels) {
       break;
     }
   }
+  // The player leaves as a player does: the game's quit saves what was played.
+  host_.Quit();
   if (!error.empty()) {
     Fail(error, 0);
     return 1;

@@ -56,7 +56,7 @@ void CoursePlayer::EndLevel(JsonLines& out, bool win) {
   wins_ += win ? 1 : 0;
   cuts_ += levelCuts_;
   coins_ += win ? coins : 0;
-  out.Write({{"level", level_},
+  out.Write({{"level", levelIndex_},
              {"result", win ? "win" : "fail"},
              {"cuts", levelCuts_},
              {"coins", win ? coins : 0},
@@ -127,6 +127,8 @@ bool CoursePlayer::Frame(GameHost& host, JsonLines& out, std::string& error) {
       if (GlobalDate::gameState == GlobalDate::GameState::PLAY) {
         phase_ = Phase::Play;
         phaseSeconds_ = 0;
+        // The index played; a win advances the stored one before the level's line is written.
+        levelIndex_ = ValueOf("PlayerLevel");
         pilot_.Reset();
       } else if (phaseSeconds_ > 2) {
         phase_ = Phase::WaitMenu;  // the tap went to something else (an offer); try again

@@ -30,6 +30,7 @@ class CoursePlayer : public Autoplayer {
   KnifePilot pilot_{1};
   Phase phase_ = Phase::WaitMenu;
   int levels_ = 0, level_ = 0;
+  int levelIndex_ = 0;
   int wins_ = 0, cuts_ = 0, levelCuts_ = 0;
   long long coins_ = 0;
   long long frames_ = 0, levelFrames_ = 0;
