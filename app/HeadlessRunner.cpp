@@ -118,7 +118,7 @@ bool HeadlessRunner::Holds(const Condition& c, std::string& error) {
         error = "unknown value " + c.name;
         return false;
       }
-      const nlohmann::json j = v->ValueAsJson();
+      const nlohmann::json j = v->ReadValueAsJson();
       if (j.is_boolean()) return c.Compare(j.get<bool>() ? 1 : 0);
       if (j.is_number()) return c.Compare(j.get<double>());
       error = "value " + c.name + " is not a number";
@@ -252,7 +252,7 @@ bool HeadlessRunner::Execute(const Command& c, std::string& error) {
         error = "unknown value " + c.name;
         return false;
       }
-      out_.Write({{"get", c.name}, {"value", v->ValueAsJson()}});
+      out_.Write({{"get", c.name}, {"value", v->ReadValueAsJson()}});
       return true;
     }
     case Cmd::PrefsSet:

@@ -29,6 +29,7 @@ class IntValue : public ValueAsset<int32_t>, public ISaveDataHolderJson {
   void ResetMyData() override { Value = defaultValue; }
 
   nlohmann::json ValueAsJson() const override;
+  nlohmann::json ReadValueAsJson() override { return MyValue(); }
   bool SetValueFromText(std::string_view text) override;
 
  protected:
