@@ -171,11 +171,9 @@ void BuildExtraMoney(engine::Transform* parent) {
   extra->mainScore = Int("MainScore");
   extra->extraScoreValue = Int("ExtraScore");
   engine::Ref<GetExtraMoneyRW> ref(extra);
+  // The reward is the request's own (see GetExtraMoneyRW): no listener here grants it again.
   button->onClick.AddPersistent([ref] {
     if (ref) ref->GetExtraMoney();
-  });
-  Answer(holder, "OnGetExtraMoneyPlayed", [ref] {
-    if (ref) ref->ExtraMoneyRarned();
   });
 }
 

@@ -60,11 +60,13 @@ TEST_F(AdsFixture, RewardedGrantsOnlyOnCompletedVideo) {
     sim().SetReady("shop_mfzs", c.ready);
     sim().SetResult("shop_mfzs", c.result);
     ads->cur_tip.clear();
-    int granted = 0;
-    ads->OpenAd("shop_mfzs", [&] { ++granted; });
+    int granted = 0, ended = 0;
+    ads->OpenAd("shop_mfzs", [&] { ++granted; }, [&] { ended += granted + 1; });
     Frames();
     EXPECT_EQ(granted, c.granted) << c.ready << " " << static_cast<int>(c.result);
     EXPECT_EQ(ads->cur_tip, c.tip);
+    // The end of the request is told once whatever the result, after any reward.
+    EXPECT_EQ(ended, 1 + c.granted) << c.ready << " " << static_cast<int>(c.result);
   }
 }
 
