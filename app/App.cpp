@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -61,10 +62,16 @@ int Main(int argc, char** argv) {
     std::fputs(Usage(), stdout);
     return 0;
   }
-  // The script file is an option: check it before the game starts.
-  if (parsed.options->script && *parsed.options->script != "-" && !std::ifstream(*parsed.options->script)) {
-    std::fprintf(stderr, "knifecourse: cannot read the script %s\n%s", parsed.options->script->c_str(), Usage());
-    return 2;
+  // The script file is an option: check it before the game starts. A folder opens as a
+  // stream that reads nothing, which would pass for an empty script.
+  if (const auto& script = parsed.options->script; script && *script != "-") {
+    std::error_code ec;
+    const bool folder = std::filesystem::is_directory(*script, ec);
+    if (folder || !std::ifstream(*script)) {
+      std::fprintf(stderr, "knifecourse: cannot read the script %s%s\n%s", script->c_str(),
+                   folder ? " (it is a folder)" : "", Usage());
+      return 2;
+    }
   }
   GameHost host(*parsed.options);
   return parsed.options->headless ? RunHeadless(host) : RunWindow(host);

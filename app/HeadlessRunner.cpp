@@ -205,6 +205,11 @@ bool HeadlessRunner::Execute(const Command& c, std::string& error) {
   GameProbe& probe = host_.probe();
   switch (c.cmd) {
     case Cmd::Frames:
+      if (const long most = std::lround(kMaxCommandSeconds * host_.options().fps); c.count > most) {
+        error = "frames " + std::to_string(c.count) + ": more than a day of virtual time (at most " +
+                std::to_string(most) + " frames)";
+        return false;
+      }
       for (long i = 0; i < c.count && !host_.quitting(); ++i) Step();
       return true;
     case Cmd::Wait: {
