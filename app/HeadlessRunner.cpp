@@ -31,7 +31,10 @@ HeadlessRunner::HeadlessRunner(GameHost& host, JsonLines& out) : host_(host), ou
     watchLog_.push_back(line);
   });
   eventSub_ = DataSystem::GameEvent::OnAnyRaise.Subscribe(
-      [this](const std::string& name) { watchEvents_.insert(name); });
+      [this](const std::string& name) {
+        watchEvents_.insert(name);
+        dumpEvents_.push_back(name);
+      });
 }
 
 HeadlessRunner::~HeadlessRunner() { engine::Debug::RemoveSink(sink_); }
@@ -305,8 +308,9 @@ bool HeadlessRunner::Execute(const Command& c, std::string& error) {
       out_.Write(InspectObject(c.name, probe));
       return true;
     case Cmd::Dump:
-      out_.Write(DumpState(probe, std::move(dumpLog_)));
+      out_.Write(DumpState(probe, std::move(dumpLog_), std::move(dumpEvents_)));
       dumpLog_.clear();
+      dumpEvents_.clear();
       return true;
   }
   error = "unknown command";
