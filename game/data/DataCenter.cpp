@@ -14,9 +14,10 @@ namespace {
 using StoredEntry = std::optional<SaveDataHolder>;
 
 std::optional<std::vector<StoredEntry>> ParseDocument(const std::string& text) {
-  const auto doc = JsonText::Parse(text);
+  std::string why;
+  const auto doc = JsonText::Parse(text, &why);
   if (!doc) {
-    engine::Debug::LogError("DataCenter: saved document is not valid JSON; keeping the current values");
+    engine::Debug::LogError("DataCenter: saved document " + why + "; keeping the current values");
     return std::nullopt;
   }
   const auto it = doc->is_object() ? doc->find("saveDataHolders") : doc->end();

@@ -25,12 +25,13 @@ class GameRun {
     o.headless = true;
     o.dataDir = dir_.string();
     host_ = std::make_unique<app::GameHost>(o);
+    file_ = std::tmpfile();
+    out_ = std::make_unique<app::JsonLines>(file_);
+    // As the program does: the runner hears the log before the game starts.
+    runner_ = std::make_unique<app::HeadlessRunner>(*host_, *out_);
     std::string error;
     started_ = host_->Start(error);
     EXPECT_TRUE(started_) << error;
-    file_ = std::tmpfile();
-    out_ = std::make_unique<app::JsonLines>(file_);
-    runner_ = std::make_unique<app::HeadlessRunner>(*host_, *out_);
   }
   ~GameRun() {
     runner_.reset();

@@ -226,3 +226,19 @@ TEST_F(DataCenterTest, SavesOnPauseAndQuit) {
   dc->OnApplicationQuit();
   EXPECT_EQ(Document()["saveDataHolders"][1]["jsondata"], R"({"Name":"ChestKeys","Value":9})");
 }
+
+TEST_F(DataCenterTest, DeepDocumentIsRefusedAndReplacedByTheNextSave) {
+  engine::PlayerPrefs::SetInt("FRESHBUILD", 1);
+  std::string deep = R"({"saveDataHolders":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  engine::PlayerPrefs::SetString("JsonData", deep);
+  level->Value = 4;
+  std::vector<std::string> errors;
+  const int sink = engine::Debug::AddSink([&](engine::LogLevel, const std::string& line) { errors.push_back(line); });
+  auto* dc = CreateCenter({level});
+  engine::Debug::RemoveSink(sink);
+  EXPECT_EQ(level->Value, 4);
+  EXPECT_EQ(errors, std::vector<std::string>{
+                        "DataCenter: saved document is nested deeper than 64 levels; keeping the current values"});
+  dc->SaveUsingSaveDataHolder();
+  EXPECT_EQ(Document()["saveDataHolders"][0]["name"], "PlayerLevel");
+}
