@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/GameHost.h"
+#include "app/GameProbe.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -67,9 +68,28 @@ void CoursePlayer::Begin(GameHost& host, int levels, JsonLines&) {
 }
 
 void CoursePlayer::Tap(GameHost& host, bool down) {
+  if (down) fingerAt_ = {0.5f * engine::Screen::width(), 0.5f * engine::Screen::height()};
   if (!host.probe().pointer) return;
-  host.probe().pointer({0.5f * engine::Screen::width(), 0.5f * engine::Screen::height()}, down);
+  host.probe().pointer(fingerAt_, down);
   fingerDown_ = down;
+}
+
+bool CoursePlayer::DeclineOffer(GameHost& host) {
+  // An offer before the run (the big weapon, a knife for a video) shows its decline button
+  // after a moment; the bot watches no videos, so it takes that way out.
+  GameProbe& probe = host.probe();
+  if (!probe.activeUi || !probe.uiRect || !probe.pointer) return false;
+  for (const std::string& name : probe.activeUi()) {
+    if (name != "btnNoThank" && name != "noThanks") continue;
+    engine::GameObject* button = engine::GameObject::Find(name);
+    const auto rect = button ? probe.uiRect(*button) : std::nullopt;
+    if (!rect || button->transform().localScale().x < 1) continue;
+    fingerAt_ = rect->center();
+    probe.pointer(fingerAt_, true);
+    fingerDown_ = true;
+    return true;
+  }
+  return false;
 }
 
 void CoursePlayer::EndLevel(JsonLines& out, bool win, const char* cause) {
@@ -140,6 +160,12 @@ bool CoursePlayer::Frame(GameHost& host, JsonLines& out, std::string& error) {
 
   switch (phase_) {
     case Phase::WaitMenu:
+      menuSeconds_ += dt;
+      if (menuSeconds_ > 60) {
+        error = "autoplay: level " + std::to_string(level_) + " never started";
+        return false;
+      }
+      if (DeclineOffer(host)) return true;
       if (engine::SceneManager::activeSceneIndex() == 1 &&
           GlobalDate::gameState != GlobalDate::GameState::PLAY && engine::GameObject::Find("StartArea") &&
           phaseSeconds_ > 0.5) {
@@ -155,6 +181,7 @@ bool CoursePlayer::Frame(GameHost& host, JsonLines& out, std::string& error) {
       if (GlobalDate::gameState == GlobalDate::GameState::PLAY) {
         phase_ = Phase::Play;
         phaseSeconds_ = 0;
+        menuSeconds_ = 0;
         startZ_ = KnifeZ();
         // The index played; a win advances the stored one before the level's line is written.
         levelIndex_ = ValueOf("PlayerLevel");

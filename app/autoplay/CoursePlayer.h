@@ -10,6 +10,7 @@
 #include "app/Autoplayer.h"
 #include "app/autoplay/KnifePilot.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/Vector.h"
 
 namespace app::autoplay {
 
@@ -24,6 +25,8 @@ class CoursePlayer : public Autoplayer {
  private:
   enum class Phase { WaitMenu, WaitPlay, Play, Ended, Done };
   void Tap(GameHost& host, bool down);
+  // Presses the decline button of an open offer once it can be pressed; true if it did.
+  bool DeclineOffer(GameHost& host);
   // `cause` says why a lost level ended ("death", "timeout").
   void EndLevel(JsonLines& out, bool win, const char* cause);
   void NextLevel();
@@ -41,6 +44,8 @@ class CoursePlayer : public Autoplayer {
   double simSeconds_ = 0, levelSeconds_ = 0, phaseSeconds_ = 0;
   float startZ_ = 0;  // the knife's z when the level's play began
   bool fingerDown_ = false;
+  engine::Vector2 fingerAt_{};
+  double menuSeconds_ = 0;  // in the menu since the last level started
   bool won_ = false, failed_ = false;
   engine::Subscription events_;
   std::chrono::steady_clock::time_point wallStart_;
