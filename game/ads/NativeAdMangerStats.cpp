@@ -18,9 +18,15 @@ void NativeAdManger::ShowLoadingTj() { ChannelAds::Event("app_loading_show"); }
 
 void NativeAdManger::ShowgameMenu() { ChannelAds::Event("app_home_show"); }
 
-// Runs are reported by level number (index + 1), as the channel counts levels: reporting
-// the index would never report the first level, whose index 0 is the stored default.
-int NativeAdManger::ReportedLevel() const { return LevelIndex() + 1; }
+// Runs are reported by the level as it is (the index): the publisher's dashboards count
+// levels by that number. Only the stage query adds one.
+int NativeAdManger::ReportedLevel() const { return LevelIndex(); }
+
+namespace {
+// The highest level reported under `key`; -1 when none was, so the first level (index 0)
+// is reported too.
+int Reported(const char* key) { return engine::PlayerPrefs::GetInt(key, -1); }
+}  // namespace
 
 void NativeAdManger::StartGameInfoTj(int /*_level*/) {
   const int n = ReportedLevel();
@@ -47,7 +53,7 @@ void NativeAdManger::GameInfoTj(int /*_level*/, int _again, int _result) {
 }
 
 void NativeAdManger::LevelEnterStat(int level) {
-  if (engine::PlayerPrefs::GetInt("levelEnter", 0) < level) {
+  if (Reported("levelEnter") < level) {
     ChannelAds::LevelStarted(level);
     engine::Debug::Log(Blue("进入关卡: L_") + std::to_string(level));
     engine::PlayerPrefs::SetInt("levelEnter", level);
@@ -57,7 +63,7 @@ void NativeAdManger::LevelEnterStat(int level) {
 }
 
 void NativeAdManger::LevelSueccessStat(int level) {
-  if (engine::PlayerPrefs::GetInt("levelFinish", 0) < level) {
+  if (Reported("levelFinish") < level) {
     ChannelAds::LevelFinished(level);
     engine::Debug::Log(Blue("完成关卡: L_") + std::to_string(level));
     engine::PlayerPrefs::SetInt("levelFinish", level);
@@ -68,7 +74,7 @@ void NativeAdManger::LevelSueccessStat(int level) {
 }
 
 void NativeAdManger::LevelFailStat(int level) {
-  if (engine::PlayerPrefs::GetInt("levelFail", 0) < level) {
+  if (Reported("levelFail") < level) {
     ChannelAds::LevelFailed(level);
     engine::Debug::Log(Blue("失败关卡: L_") + std::to_string(level));
     engine::PlayerPrefs::SetInt("levelFail", level);
@@ -78,7 +84,7 @@ void NativeAdManger::LevelFailStat(int level) {
 }
 
 bool NativeAdManger::LevelIsCompLetion(int level) {
-  if (engine::PlayerPrefs::GetInt("levelFinish", 0) >= level) {
+  if (Reported("levelFinish") >= level) {
     engine::Debug::Log(Blue("当前关卡已通关 不给予奖励") + std::to_string(level));
     return true;
   }
