@@ -1,9 +1,12 @@
 // The game scene's run flow as the editor wires it between the managers: a won level
-// advances the player level, and every save request writes the save document.
+// advances the player level, every save request writes the save document, and the
+// publisher-ads manager answers the run's events (the success interstitial, the
+// extra-life video request).
 #include "content/Wiring.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "game/ads/AddsManager.h"
 #include "game/data/DataCenter.h"
 #include "game/flow/GameManager.h"
 
@@ -28,6 +31,14 @@ void WireRunFlow() {
   if (auto* dc = Required<DataSystem::DataCenter>("DataCenter"))
     Listen(&dc->gameObject(), "OnTriggerSave")
         ->OnRaiseEmpty.AddPersistent(dc, &DataSystem::DataCenter::SaveUsingSaveDataHolder);
+  if (auto* ads = Required<QuilloManagers::AddsManager>("AddsManager")) {
+    using QuilloManagers::AddsManager;
+    engine::GameObject* on = &ads->gameObject();
+    Listen(on, "OnGameSuccess")->OnRaiseEmpty.AddPersistent(ads, &AddsManager::OnGameSuccess);
+    Listen(on, "OnGameFailed")->OnRaiseEmpty.AddPersistent(ads, &AddsManager::OnGameFailed);
+    Listen(on, "OnCheckPointReached")->OnRaiseVector3.AddPersistent(ads, &AddsManager::OnCheckPointReached);
+    Listen(on, "OnRewardedAddRequest")->OnRaiseString.AddPersistent(ads, &AddsManager::ShowRewardedAdExtraLife);
+  }
 }
 
 }  // namespace content::scenes

@@ -50,6 +50,8 @@ class GameRun {
     std::istringstream in(script);
     return runner_->RunScript(in);
   }
+  // The built-in player's run of `levels` levels; 0 when it played them all.
+  int Autoplay(int levels) { return started_ ? runner_->RunAutoplay(levels) : -1; }
   std::vector<nlohmann::json> Lines() {
     std::vector<nlohmann::json> lines;
     std::fflush(file_);
