@@ -37,7 +37,8 @@ void WireRunFlow() {
     Listen(on, "OnGameSuccess")->OnRaiseEmpty.AddPersistent(ads, &AddsManager::OnGameSuccess);
     Listen(on, "OnGameFailed")->OnRaiseEmpty.AddPersistent(ads, &AddsManager::OnGameFailed);
     Listen(on, "OnCheckPointReached")->OnRaiseVector3.AddPersistent(ads, &AddsManager::OnCheckPointReached);
-    Listen(on, "OnRewardedAddRequest")->OnRaiseString.AddPersistent(ads, &AddsManager::ShowRewardedAdExtraLife);
+    Listen(on, "OnRewardedAddRequest")
+        ->OnRaiseString.AddPersistent(ads, &AddsManager::ShowRewardedAdExtraLife);
   }
 }
 
