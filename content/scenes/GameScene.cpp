@@ -283,6 +283,7 @@ void BuildGameScene() {
           onClosed();
       };
   WireRunFlow();
+  BuildRunEndStandIns();
 }
 
 }  // namespace content::scenes

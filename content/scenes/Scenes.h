@@ -13,6 +13,8 @@ void BuildAdManager();
 void RegisterAdPrefabs();
 // Level advance on a win and the save on every save request, between the scene's managers.
 void WireRunFlow();
+// The run's end while the level-end screens are missing (see RunEndStandIns.cpp).
+void BuildRunEndStandIns();
 }  // namespace scenes
 
 }  // namespace content
