@@ -283,7 +283,7 @@ void BuildGameScene() {
           onClosed();
       };
   WireRunFlow();
-  BuildRunEndStandIns();
+  BuildLevelEndStandIns();
 }
 
 }  // namespace content::scenes

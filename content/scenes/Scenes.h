@@ -13,8 +13,9 @@ void BuildAdManager();
 void RegisterAdPrefabs();
 // Level advance on a win and the save on every save request, between the scene's managers.
 void WireRunFlow();
-// The run's end while the level-end screens are missing (see RunEndStandIns.cpp).
-void BuildRunEndStandIns();
+// The run's end and the picked-up key while the level-end screens are missing (see
+// LevelEndStandIns.cpp).
+void BuildLevelEndStandIns();
 }  // namespace scenes
 
 }  // namespace content

@@ -1,6 +1,7 @@
 // Stand-ins for the level-end screens while they are not in the scene: the run's end sets
-// the game state the win and fail screens set, and an extra-life offer that no offer screen
-// can show is declined, so the run fails cleanly instead of leaving a dead knife in PLAY.
+// the game state the win and fail screens set; an extra-life offer that no offer screen can
+// show is declined, so the run fails cleanly instead of leaving a dead knife in PLAY; and a
+// picked-up key, which the key bar would fly into its slot, disappears (its burst plays on).
 // Each steps aside by itself once the scene holds the screen it stands in for.
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/data/GlobalDate.h"
 
 namespace content::scenes {
@@ -33,10 +35,16 @@ void DeclineUnansweredOffer() {
   if (auto* declined = Event("OnExtraLifeDeclined")) declined->RaiseEmpty();
 }
 
+void HidePickedUpKey(engine::Transform* key) {
+  if (!key || SceneHas("KeyUIHolder")) return;
+  for (engine::MeshRenderer* r : key->gameObject().GetComponentsInChildren<engine::MeshRenderer>())
+    r->SetEnabled(false);
+}
+
 }  // namespace
 
-void BuildRunEndStandIns() {
-  engine::GameObject* go = engine::GameObject::Create("RunEndStandIns");
+void BuildLevelEndStandIns() {
+  engine::GameObject* go = engine::GameObject::Create("LevelEndStandIns");
   Listen(go, "OnGameSuccess")->OnRaiseEmpty.AddPersistent([] {
     SetState(GlobalDate::GameState::SUCCESS, "BonusLevelWInScreenChecker");
   });
@@ -44,6 +52,7 @@ void BuildRunEndStandIns() {
     SetState(GlobalDate::GameState::FAIL, "BonusLevelWInScreenChecker");
   });
   Listen(go, "OnExtraLifeRequest")->OnRaiseEmpty.AddPersistent(DeclineUnansweredOffer);
+  Listen(go, "OnKeyPickedUpGlobal")->OnRaiseTransform.AddPersistent(HidePickedUpKey);
 }
 
 }  // namespace content::scenes
