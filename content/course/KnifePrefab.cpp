@@ -41,7 +41,10 @@ constexpr float kHandleBottom = -0.5f, kGuardTop = 0.05f;
 // How deep the blade sits in the plank when the knife starts.
 constexpr float kStartDepth = 0.3f;
 
-// At the top multiplier the blade glows hot and flames run along it (BurningKnifeHandler).
+}  // namespace
+
+namespace course {
+
 void AddBurningBlade(GameObject& model, engine::MeshRenderer& renderer) {
   GameObject* flame = GameObject::Create("BurningFlame", &model.transform());
   flame->transform().SetLocalPosition({0, (kBladeBottom + kBladeTop) / 2, 0});
@@ -62,10 +65,6 @@ void AddBurningBlade(GameObject& model, engine::MeshRenderer& renderer) {
   burning->bladeHot = std::move(hot);
   burning->myBlade = &renderer;
 }
-
-}  // namespace
-
-namespace course {
 
 const engine::Prefab& DefaultKnifeModel() {
   static const engine::Prefab prefab{

@@ -4,6 +4,7 @@
 #include "content/Wiring.h"
 #include "content/course/TestCourse.h"
 #include "content/scenes/Scenes.h"
+#include "content/scenes/ShopObjects.h"
 #include "content/scenes/UiKit.h"
 #include "content/values/Values.h"
 #include "engine/core/AssetDatabase.h"
@@ -273,6 +274,7 @@ void BuildGameScene() {
   init->GI_initializablesList.emplace_back(ab, &ab->gameObject(), "ABTestingManager");
   init->GI_initializablesList.emplace_back(pre, &pre->gameObject(), "PreStartCanvasHandler");
   engine::GameObject* knife = content::BuildCourseLevel();
+  BuildDailyPanels(knife);
   engine::Ref<BigWeapon> offer(BuildBigWeaponOffer(knife));
   if (engine::GameObject* area = engine::GameObject::Find("StartArea"))
     if (auto* tap = area->GetComponent<TapTOStartLogic>())
@@ -282,6 +284,7 @@ void BuildGameScene() {
         else if (onClosed)
           onClosed();
       };
+  BuildShopObjects(knife);
   WireRunFlow();
   BuildLevelEndStandIns();
 }

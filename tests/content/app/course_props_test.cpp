@@ -56,7 +56,9 @@ TEST(CourseProps, TheKnifeBurnsAtTheTopMultiplier) {
   engine::GameObject* model = engine::GameObject::Find("KnifeModel");
   ASSERT_NE(model, nullptr);
   auto* renderer = model->GetComponent<engine::MeshRenderer>();
-  auto* flame = engine::GameObject::Find("BurningFlame")->GetComponent<engine::ParticleSystem>();
+  engine::GameObject* flameObject = engine::GameObject::Find("BurningFlame");
+  ASSERT_NE(flameObject, nullptr);
+  auto* flame = flameObject->GetComponent<engine::ParticleSystem>();
   auto* maxReached = engine::AssetDatabase::Instance().Get<DataSystem::GameEvent>("OnMaxMultiplierReached");
   EXPECT_EQ(renderer->sharedMaterial()->name(), "Blade");
   maxReached->RaiseBool(true);
