@@ -91,8 +91,6 @@ int HeadlessRunner::RunAutoplay(int levels) {
       break;
     }
   }
-  // The player leaves as a player does: the game's quit saves what was played.
-  host_.Quit();
   if (!error.empty()) {
     Fail(error, 0);
     return 1;
@@ -202,7 +200,31 @@ bool HeadlessRunner::Sdk(const Command& c, std::string& error) {
   return error.empty();
 }
 
+bool HeadlessRunner::Tools(const Command& c, std::string& error) {
+  GameProbe& probe = host_.probe();
+  if (c.cmd == Cmd::Type) {
+    error = probe.typeText ? probe.typeText(c.name, c.value) : "the UI is not available in this build";
+    return error.empty();
+  }
+  if (!probe.screenshot) {
+    error = "screenshot needs the window renderer (--window)";
+    return false;
+  }
+  error = probe.screenshot(c.name);
+  if (!error.empty()) return false;
+  out_.Write({{"screenshot", c.name}});
+  return true;
+}
+
+nlohmann::json HeadlessRunner::TakeDump() {
+  nlohmann::json d = DumpState(host_.probe(), std::move(dumpLog_), std::move(dumpEvents_));
+  dumpLog_.clear();
+  dumpEvents_.clear();
+  return d;
+}
+
 bool HeadlessRunner::Execute(const Command& c, std::string& error) {
+  if (observer_) observer_(c);
   watchLog_.clear();
   watchEvents_.clear();
   GameProbe& probe = host_.probe();
@@ -308,10 +330,11 @@ bool HeadlessRunner::Execute(const Command& c, std::string& error) {
       out_.Write(InspectObject(c.name, probe));
       return true;
     case Cmd::Dump:
-      out_.Write(DumpState(probe, std::move(dumpLog_), std::move(dumpEvents_)));
-      dumpLog_.clear();
-      dumpEvents_.clear();
+      out_.Write(TakeDump());
       return true;
+    case Cmd::Type:
+    case Cmd::Screenshot:
+      return Tools(c, error);
   }
   error = "unknown command";
   return false;

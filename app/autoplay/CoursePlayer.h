@@ -29,7 +29,7 @@ class CoursePlayer : public Autoplayer {
   bool DeclineOffer(GameHost& host);
   // `cause` says why a lost level ended ("death", "timeout").
   void EndLevel(JsonLines& out, bool win, const char* cause);
-  void NextLevel();
+  void NextLevel(GameHost& host);
   void PrintTotals(JsonLines& out);
 
   KnifePilot pilot_{1};

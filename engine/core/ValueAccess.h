@@ -3,7 +3,8 @@
 // value: read it as JSON and set it from text through its own setter, so it notifies.
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+// The declaration only: most users of a value asset never touch JSON.
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -13,7 +14,7 @@ class ValueAccess {
   // A snapshot of the stored value; reading it changes nothing.
   virtual nlohmann::json ValueAsJson() const = 0;
   // The value as the game reads it, through the value's own read (which may update it).
-  virtual nlohmann::json ReadValueAsJson() { return ValueAsJson(); }
+  virtual nlohmann::json ReadValueAsJson();
   // False when the text does not parse as this value's type.
   virtual bool SetValueFromText(std::string_view text) = 0;
 };

@@ -12,6 +12,25 @@ namespace {
 constexpr const char* kStat = "<color=#00C1FF><b>";
 constexpr const char* kEnd = "</b></color>";
 std::string Blue(const std::string& text) { return kStat + text + kEnd; }
+
+// The highest level reported under `key`; -1 when none was, so the first level (index 0)
+// is reported too.
+int Reported(const char* key) { return engine::PlayerPrefs::GetInt(key, -1); }
+
+// A level's report goes to the channel once: when `level` is past the highest one stored
+// under `key`, `report` runs, `reported` is logged and the key moves up; otherwise only
+// `repeated` is logged. Returns whether it reported.
+bool ReportOncePerLevel(const char* key, int level, void (*report)(int), const char* reported,
+                        const char* repeated) {
+  if (Reported(key) < level) {
+    report(level);
+    engine::Debug::Log(Blue(reported) + std::to_string(level));
+    engine::PlayerPrefs::SetInt(key, level);
+    return true;
+  }
+  engine::Debug::Log(Blue(repeated) + std::to_string(level));
+  return false;
+}
 }  // namespace
 
 void NativeAdManger::ShowLoadingTj() { ChannelAds::Event("app_loading_show"); }
@@ -21,12 +40,6 @@ void NativeAdManger::ShowgameMenu() { ChannelAds::Event("app_home_show"); }
 // Runs are reported by the level as it is (the index): the publisher's dashboards count
 // levels by that number. Only the stage query adds one.
 int NativeAdManger::ReportedLevel() const { return LevelIndex(); }
-
-namespace {
-// The highest level reported under `key`; -1 when none was, so the first level (index 0)
-// is reported too.
-int Reported(const char* key) { return engine::PlayerPrefs::GetInt(key, -1); }
-}  // namespace
 
 void NativeAdManger::StartGameInfoTj(int /*_level*/) {
   const int n = ReportedLevel();
@@ -53,34 +66,18 @@ void NativeAdManger::GameInfoTj(int /*_level*/, int _again, int _result) {
 }
 
 void NativeAdManger::LevelEnterStat(int level) {
-  if (Reported("levelEnter") < level) {
-    ChannelAds::LevelStarted(level);
-    engine::Debug::Log(Blue("进入关卡: L_") + std::to_string(level));
-    engine::PlayerPrefs::SetInt("levelEnter", level);
-  } else {
-    engine::Debug::Log(Blue("重复进入关卡 不统计： ") + std::to_string(level));
-  }
+  ReportOncePerLevel("levelEnter", level, ChannelAds::LevelStarted, "进入关卡: L_", "重复进入关卡 不统计： ");
 }
 
 void NativeAdManger::LevelSueccessStat(int level) {
-  if (Reported("levelFinish") < level) {
-    ChannelAds::LevelFinished(level);
-    engine::Debug::Log(Blue("完成关卡: L_") + std::to_string(level));
-    engine::PlayerPrefs::SetInt("levelFinish", level);
+  // A won level is past failing too.
+  if (ReportOncePerLevel("levelFinish", level, ChannelAds::LevelFinished, "完成关卡: L_",
+                         "重复完成关卡 不统计："))
     engine::PlayerPrefs::SetInt("levelFail", level);
-  } else {
-    engine::Debug::Log(Blue("重复完成关卡 不统计：") + std::to_string(level));
-  }
 }
 
 void NativeAdManger::LevelFailStat(int level) {
-  if (Reported("levelFail") < level) {
-    ChannelAds::LevelFailed(level);
-    engine::Debug::Log(Blue("失败关卡: L_") + std::to_string(level));
-    engine::PlayerPrefs::SetInt("levelFail", level);
-  } else {
-    engine::Debug::Log(Blue("重复关卡失败 不统计：") + std::to_string(level));
-  }
+  ReportOncePerLevel("levelFail", level, ChannelAds::LevelFailed, "失败关卡: L_", "重复关卡失败 不统计：");
 }
 
 bool NativeAdManger::LevelIsCompLetion(int level) {
