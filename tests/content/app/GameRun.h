@@ -24,6 +24,8 @@ class GameRun {
     std::filesystem::remove_all(dir_);
     o.headless = true;
     o.dataDir = dir_.string();
+    // The hand-built test course: its layout is what the checks know.
+    o.testCourse = true;
     host_ = std::make_unique<app::GameHost>(o);
     file_ = std::tmpfile();
     out_ = std::make_unique<app::JsonLines>(file_);
