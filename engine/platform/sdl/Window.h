@@ -32,8 +32,10 @@ class Window {
   std::unique_ptr<GlBackend> CreateBackend();
   // Handles pending events; false once the window was asked to close.
   bool PollEvents();
-  // Swaps, then waits out the rest of the frame when vsync is not in effect (60 fps cap).
+  // Swaps, then waits out the rest of the frame at the frame cap, vsync or not.
   void Present();
+  // Frames per second Present paces to; 0 or less lets it run free.
+  void SetFrameCap(int fps) { frameCap_ = fps; }
   // Writes the frame last drawn (call before Present) as a PNG.
   bool SaveScreenshot(const std::string& path);
 
@@ -53,6 +55,7 @@ class Window {
   int areaX_ = 0, areaY_ = 0, areaW_ = 1, areaH_ = 1;
   bool vsync_ = false, quit_ = false, mouseDown_ = false;
   double lastPresent_ = 0;
+  int frameCap_ = 60;
 };
 
 }  // namespace engine::sdl
