@@ -50,6 +50,10 @@ namespace {
 DataSystem::DataCenter* BuildManagers() {
   auto* dc = engine::GameObject::Create("DataCenter")->AddComponent<DataSystem::DataCenter>();
   dc->dataContainers = content::SaveContainers();
+  // The save event (restart, debug presets) stores the values before the next scene loads
+  // them back.
+  Listen(&dc->gameObject(), "OnTriggerSave")
+      ->OnRaiseEmpty.AddPersistent(dc, &DataSystem::DataCenter::SaveUsingSaveDataHolder);
 
   auto* events =
       engine::GameObject::Create("GlobalEventHolder")->AddComponent<DataSystem::GlobalEventHolder>();
@@ -264,13 +268,13 @@ void BuildGameScene() {
   BuildWorld();
   PreStartCanvasHandler* pre = BuildMenu();
   BuildEndPanel();
+  BuildDiagnostics();
 
   auto* init = engine::GameObject::Create("GameInitializer")->AddComponent<GameLogic::GameInitializer>();
   init->OnGameInitialized = Event("OnGameInitialized");
   init->GI_initializablesList.emplace_back(ab, &ab->gameObject(), "ABTestingManager");
   init->GI_initializablesList.emplace_back(pre, &pre->gameObject(), "PreStartCanvasHandler");
   engine::GameObject* knife = content::BuildCourseLevel();
-  BuildDailyPanels(knife);
   engine::Ref<BigWeapon> offer(BuildBigWeaponOffer(knife));
   if (engine::GameObject* area = engine::GameObject::Find("StartArea"))
     if (auto* tap = area->GetComponent<TapTOStartLogic>())
@@ -281,6 +285,7 @@ void BuildGameScene() {
           onClosed();
       };
   BuildShopObjects(knife);
+  BuildDailyPanels(knife);
 }
 
 }  // namespace content::scenes

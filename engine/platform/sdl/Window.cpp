@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/sdl/Png.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 
@@ -43,6 +44,9 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& o) {
   }
   SDL_GL_MakeCurrent(w->window_, w->context_);
   w->vsync_ = o.vsync && SDL_GL_SetSwapInterval(1) == 0;
+  if (!o.vsync) SDL_GL_SetSwapInterval(0);
+  w->pace_ = o.pace;
+  w->acceptInput_ = o.acceptInput;
   Debug::Log(std::string("GL: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + " / " +
              reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   w->UpdateLayout();
@@ -90,6 +94,7 @@ bool Window::PollEvents() {
   SDL_Event e;
   float x, y;
   while (SDL_PollEvent(&e)) {
+    if (!acceptInput_ && e.type != SDL_QUIT && e.type != SDL_WINDOWEVENT) continue;
     switch (e.type) {
       case SDL_QUIT:
         quit_ = true;
@@ -157,8 +162,9 @@ void Window::Present() {
   // Under a real vsync at the cap's rate the swap has already waited and this sleeps nothing.
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   double now = SDL_GetPerformanceCounter() / freq;
-  if (frameCap_ > 0) {
-    const double wait = lastPresent_ + 1.0 / frameCap_ - now;
+  const int fps = QualitySettings::targetFrameRate() > 0 ? QualitySettings::targetFrameRate() : kDefaultCap;
+  if (pace_) {
+    const double wait = lastPresent_ + 1.0 / fps - now;
     if (wait > 0) {
       std::this_thread::sleep_for(std::chrono::duration<double>(wait));
       now = SDL_GetPerformanceCounter() / freq;

@@ -18,6 +18,10 @@ struct WindowOptions {
   bool vsync = true;
   bool resizable = true;
   bool hidden = false;
+  // Off: Present never waits (a script on virtual time draws as fast as it can).
+  bool pace = true;
+  // Off: mouse, touch and keys are ignored, so only a script drives the game.
+  bool acceptInput = true;
 };
 
 class Window {
@@ -32,10 +36,10 @@ class Window {
   std::unique_ptr<GlBackend> CreateBackend();
   // Handles pending events; false once the window was asked to close.
   bool PollEvents();
-  // Swaps, then waits out the rest of the frame at the frame cap, vsync or not.
+  // Swaps, then waits out the rest of the frame at QualitySettings' frame-rate target
+  // (kDefaultCap while the game has set none), vsync or not, unless pacing is off.
   void Present();
-  // Frames per second Present paces to; 0 or less lets it run free.
-  void SetFrameCap(int fps) { frameCap_ = fps; }
+  static constexpr int kDefaultCap = 60;
   // Writes the frame last drawn (call before Present) as a PNG.
   bool SaveScreenshot(const std::string& path);
 
@@ -53,9 +57,8 @@ class Window {
   GlBackend* backend_ = nullptr;
   int drawW_ = 0, drawH_ = 0, winW_ = 0, winH_ = 0;
   int areaX_ = 0, areaY_ = 0, areaW_ = 1, areaH_ = 1;
-  bool vsync_ = false, quit_ = false, mouseDown_ = false;
+  bool vsync_ = false, quit_ = false, mouseDown_ = false, pace_ = true, acceptInput_ = true;
   double lastPresent_ = 0;
-  int frameCap_ = 60;
 };
 
 }  // namespace engine::sdl
