@@ -6,6 +6,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/scenes/ShopObjects.h"
 #include "content/scenes/UiKit.h"
+#include "content/scenes/WorldObjects.h"
 #include "content/values/Values.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/physics/Shapes.h"
@@ -35,6 +36,7 @@
 #include "game/data/RestartScriptableObject.h"
 #include "game/flow/GameInitializer.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelLabel.h"
 #include "game/flow/MenuButton.h"
 #include "game/flow/PreStartCanvasHandler.h"
 #include "game/flow/ReadyToStart.h"
@@ -42,6 +44,7 @@
 #include "game/flow/TapTOStartLogic.h"
 #include "game/knife/BigWeapon.h"
 #include "game/knife/PlayerWeaponChanger.h"
+#include "game/world/LevelGeneration.h"
 
 namespace content::scenes {
 
@@ -162,9 +165,8 @@ void BuildExtraMoney(engine::Transform* parent) {
   extra->moneyButtonHolder = holder;
   extra->mainScore = Int("MainScore");
   extra->extraScoreValue = Int("ExtraScore");
+  // The reward is the request's own (see GetExtraMoneyRW): no listener here grants it again.
   button->onClick.AddPersistent(extra, &GetExtraMoneyRW::GetExtraMoney);
-  Listen(holder, "OnGetExtraMoneyPlayed")
-      ->OnRaiseEmpty.AddPersistent(extra, &GetExtraMoneyRW::ExtraMoneyRarned);
 }
 
 PreStartCanvasHandler* BuildMenu() {
@@ -188,8 +190,12 @@ PreStartCanvasHandler* BuildMenu() {
   tap->OnPointerDownEvent.AddPersistent(pre, &engine::GameObject::SetActive, false);
 
   const int levelNumber = Int("PlayerLevel")->MyValue() + 1;
-  ui::MakeLabel("LevelLabel", &pre->transform(), "LEVEL " + std::to_string(levelNumber), 84,
-                ui::Palette::Ink(), {0.5f, 0.86f}, {900, 140});
+  engine::PackageText* levelText =
+      ui::MakeLabel("LevelLabel", &pre->transform(), "LEVEL " + std::to_string(levelNumber), 84,
+                    ui::Palette::Ink(), {0.5f, 0.86f}, {900, 140});
+  auto* levelLabel = levelText->gameObject().AddComponent<LevelLabel>();
+  levelLabel->level = Int("PlayerLevel");
+  levelLabel->label = levelText;
   engine::Image* badge =
       ui::MakeImage("TapToStart", &pre->transform(), {0.5f, 0.3f}, {760, 170}, ui::Palette::Primary(), 85);
   badge->SetRaycastTarget(false);
@@ -267,12 +273,15 @@ void BuildGameScene() {
   QuilloManagers::ABTestingManager* ab = BuildAbManager(dc);
   BuildWorld();
   PreStartCanvasHandler* pre = BuildMenu();
+  LevelGeneration* generation = BuildLevelWorld();
   BuildEndPanel();
   BuildDiagnostics();
 
   auto* init = engine::GameObject::Create("GameInitializer")->AddComponent<GameLogic::GameInitializer>();
   init->OnGameInitialized = Event("OnGameInitialized");
   init->GI_initializablesList.emplace_back(ab, &ab->gameObject(), "ABTestingManager");
+  if (generation)
+    init->GI_initializablesList.emplace_back(generation, &generation->gameObject(), "LevelGeneration");
   init->GI_initializablesList.emplace_back(pre, &pre->gameObject(), "PreStartCanvasHandler");
   engine::GameObject* knife = content::BuildCourseLevel();
   engine::Ref<BigWeapon> offer(BuildBigWeaponOffer(knife));
@@ -286,6 +295,8 @@ void BuildGameScene() {
       };
   BuildShopObjects(knife);
   BuildDailyPanels(knife);
+  WireRunFlow();
+  BuildLevelEndStandIns();
 }
 
 }  // namespace content::scenes
