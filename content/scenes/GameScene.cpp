@@ -297,6 +297,8 @@ void BuildGameScene() {
   BuildDailyPanels(knife);
   WireRunFlow();
   BuildLevelEndStandIns();
+  BuildAbTestObjects();
+  BuildPrivacyEntry();
 }
 
 }  // namespace content::scenes
