@@ -299,6 +299,7 @@ void BuildGameScene() {
   BuildLevelEndStandIns();
   BuildAbTestObjects();
   BuildPrivacyEntry();
+  SyncAmbience();
 }
 
 }  // namespace content::scenes

@@ -33,6 +33,10 @@ void BuildLevelEndStandIns();
 void BuildAbTestObjects();
 // The menu's privacy-policy button.
 void BuildPrivacyEntry();
+// The persistent ambient sound that follows the sound switch.
+void BuildAmbience();
+// Brings the ambience in step with the sound switch the game scene loads.
+void SyncAmbience();
 }  // namespace scenes
 
 }  // namespace content
