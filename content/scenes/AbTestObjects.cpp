@@ -26,7 +26,7 @@ void BuildAbTestObjects() {
   engine::Transform* root = &menu->transform();
 
   engine::Image* badge =
-      ui::MakeImage("MenuCoins", root, {1, 1}, {280, 100}, {1.0f, 0.78f, 0.25f, 1}, 50, {-170, -60});
+      ui::MakeImage("MenuCoins", root, {1, 1}, {280, 100}, {1.0f, 0.78f, 0.25f, 1}, 50, {-170, -150});
   auto* coins = badge->gameObject().AddComponent<ShopUI::ShopCoinsLabel>();
   coins->coins = Int("MainScore");
   coins->label = ui::MakeLabel("MenuCoinsText", &badge->transform(), "0", 52, ui::Palette::Ink());
