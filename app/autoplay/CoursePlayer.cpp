@@ -8,10 +8,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
+#include "game/data/BoolValue.h"
 #include "game/data/GameEvent.h"
 #include "game/data/GlobalDate.h"
 #include "game/data/IntValue.h"
-#include "game/flow/RestartButton.h"
 
 namespace app {
 
@@ -24,46 +24,81 @@ int ValueOf(const char* name) {
   auto* v = engine::AssetDatabase::Instance().Get<DataSystem::IntValue>(name);
   return v ? v->MyValue() : 0;
 }
-// Seconds to let the end of a level play out before moving on.
-constexpr double kEndPause = 1.0;
+bool FlagOf(const char* name) {
+  auto* v = engine::AssetDatabase::Instance().Get<DataSystem::BoolValue>(name);
+  return v && v->MyValue();
+}
+bool Showing(const char* name) { return engine::GameObject::Find(name) != nullptr; }
+// Seconds a player looks at a screen before choosing.
+constexpr double kThink = 0.6;
+// Long enough for any end screen to come up or answer.
+constexpr double kScreenLimit = 30;
 }  // namespace
 
 void CoursePlayer::Begin(GameHost& host, int levels, JsonLines&) {
-  // The player's own timing jitter follows the run's seed, so runs differ by seed only.
+  // The player's own timing jitter and choices follow the run's seed, so runs differ by
+  // seed only.
   pilot_ = KnifePilot(host.options().seed);
+  choice_ = engine::Rng(host.options().seed * 2654435761u + 97u);
   levels_ = levels;
   level_ = 1;
+  balanceMark_ = ValueOf("MainScore");
   wallStart_ = std::chrono::steady_clock::now();
   events_ = DataSystem::GameEvent::OnAnyRaise.Subscribe([this](const std::string& name) {
-    if (phase_ != Phase::Play) return;
+    if (name == "OnCoinCollectionStarted" && collectionGoal_ < 0)
+      collectionGoal_ = static_cast<long long>(ValueOf("MainScore")) + ValueOf("ExtraScore");
+    if (phase_ != Phase::Play && phase_ != Phase::Offer) return;
     if (name == "OnTargetCut" || name == "OnTargetCutCustomScore") ++levelCuts_;
     if (name == "OnGameSuccess") won_ = true;
     if (name == "OnGameFailed") failed_ = true;
-    // The bot does not watch extra-life videos: an offer ends the run as a fail.
-    if (name == "OnExtraLifeRequest") failed_ = true;
+    if (name == "OnExtraLifeRequest") offered_ = true;
   });
   phase_ = levels_ > 0 ? Phase::WaitMenu : Phase::Done;
 }
 
+void CoursePlayer::Enter(Phase p) {
+  phase_ = p;
+  phaseSeconds_ = 0;
+}
+
 void CoursePlayer::Tap(GameHost& host, bool down) {
   if (!host.probe().pointer) return;
-  host.probe().pointer({0.5f * engine::Screen::width(), 0.5f * engine::Screen::height()}, down);
+  fingerAt_ = {0.5f * engine::Screen::width(), 0.5f * engine::Screen::height()};
+  host.probe().pointer(fingerAt_, down);
   fingerDown_ = down;
 }
 
+bool CoursePlayer::Click(GameHost& host, const char* name) {
+  engine::GameObject* go = engine::GameObject::Find(name);
+  if (!go || !host.probe().uiRect || !host.probe().pointer) return false;
+  const auto rect = host.probe().uiRect(*go);
+  if (!rect || rect->width <= 0 || rect->height <= 0) return false;
+  fingerAt_ = rect->center();
+  host.probe().pointer(fingerAt_, true);
+  fingerDown_ = true;
+  return true;
+}
+
+bool CoursePlayer::Stuck(const char* what, std::string& error) {
+  if (phaseSeconds_ <= kScreenLimit) return false;
+  error = std::string("autoplay: ") + what + " at level " + std::to_string(level_);
+  return true;
+}
+
 void CoursePlayer::EndLevel(JsonLines& out, bool win) {
-  const int coins = ValueOf("InGameScore");
+  const int balance = ValueOf("MainScore");
+  const int coins = balance - balanceMark_;
+  balanceMark_ = balance;
   wins_ += win ? 1 : 0;
   cuts_ += levelCuts_;
-  coins_ += win ? coins : 0;
+  coins_ += coins;
   out.Write({{"level", level_},
+             {"bonus", bonus_},
              {"result", win ? "win" : "fail"},
              {"cuts", levelCuts_},
-             {"coins", win ? coins : 0},
+             {"coins", coins},
              {"seconds", JsonLines::Number(static_cast<float>(levelSeconds_))},
              {"frames", levelFrames_}});
-  phase_ = Phase::Ended;
-  phaseSeconds_ = 0;
 }
 
 void CoursePlayer::NextLevel() {
@@ -71,16 +106,14 @@ void CoursePlayer::NextLevel() {
   levelCuts_ = 0;
   levelFrames_ = 0;
   levelSeconds_ = 0;
-  won_ = failed_ = false;
+  won_ = failed_ = offered_ = answered_ = false;
+  collectionGoal_ = -1;
+  opened_.clear();
+  // A level given up on has no screen to leave by.
+  if (reload_) engine::SceneManager::LoadScene(1);
+  reload_ = false;
   pilot_.Reset();
-  // The game's own way on: the end panel's button (interstitial pacing, save, scene).
-  if (auto* button = engine::FindObjectOfType<RestartButton>(true)) {
-    button->OnButtonClicked();
-  } else {
-    engine::SceneManager::LoadScene(1);
-  }
-  phase_ = Phase::WaitMenu;
-  phaseSeconds_ = 0;
+  Enter(Phase::WaitMenu);
 }
 
 void CoursePlayer::PrintTotals(JsonLines& out) {
@@ -92,6 +125,7 @@ void CoursePlayer::PrintTotals(JsonLines& out) {
                {"fails", levels_ - wins_},
                {"cuts", cuts_},
                {"coins", coins_},
+               {"coinMismatches", coinMismatches_},
                {"seconds", JsonLines::Number(static_cast<float>(simSeconds_))},
                {"frames", frames_},
                {"wallSeconds", JsonLines::Number(static_cast<float>(wall))},
@@ -106,18 +140,22 @@ bool CoursePlayer::Frame(GameHost& host, JsonLines& out, std::string& error) {
   phaseSeconds_ += dt;
   // A finger goes down in one frame and up in the next.
   if (fingerDown_) {
-    Tap(host, false);
+    if (host.probe().pointer) host.probe().pointer(fingerAt_, false);
+    fingerDown_ = false;
     return true;
+  }
+  if (phase_ == Phase::Play || phase_ == Phase::Offer) {
+    ++levelFrames_;
+    levelSeconds_ += dt;
   }
 
   switch (phase_) {
     case Phase::WaitMenu:
       if (engine::SceneManager::activeSceneIndex() == 1 &&
-          GlobalDate::gameState != GlobalDate::GameState::PLAY && engine::GameObject::Find("StartArea") &&
+          GlobalDate::gameState != GlobalDate::GameState::PLAY && Showing("StartArea") &&
           phaseSeconds_ > 0.5) {
         Tap(host, true);
-        phase_ = Phase::WaitPlay;
-        phaseSeconds_ = 0;
+        Enter(Phase::WaitPlay);
       } else if (phaseSeconds_ > 30) {
         error = "autoplay: the menu never offered the start of level " + std::to_string(level_);
         return false;
@@ -125,32 +163,118 @@ bool CoursePlayer::Frame(GameHost& host, JsonLines& out, std::string& error) {
       return true;
     case Phase::WaitPlay:
       if (GlobalDate::gameState == GlobalDate::GameState::PLAY) {
-        phase_ = Phase::Play;
-        phaseSeconds_ = 0;
+        Enter(Phase::Play);
+        bonus_ = FlagOf("BonusLevelActive");
         pilot_.Reset();
       } else if (phaseSeconds_ > 2) {
-        phase_ = Phase::WaitMenu;  // the tap went to something else (an offer); try again
+        Enter(Phase::WaitMenu);  // the tap went to something else (an offer); try again
       }
       return true;
     case Phase::Play: {
-      ++levelFrames_;
-      levelSeconds_ += dt;
-      if (won_ || failed_) {
-        EndLevel(out, won_);
+      if (won_) {
+        answered_ = false;
+        Enter(Phase::Won);
+        return true;
+      }
+      if (failed_) {
+        Enter(Phase::Failed);
+        return true;
+      }
+      if (offered_) {
+        offered_ = false;
+        Enter(Phase::Offer);
         return true;
       }
       if (levelSeconds_ > levelTimeLimit) {
         engine::Debug::LogWarning("autoplay: level " + std::to_string(level_) + " ran out of time");
         EndLevel(out, false);
+        reload_ = true;
+        Enter(Phase::Leave);
         return true;
       }
       engine::GameObject* knife = engine::GameObject::Find("Knife");
       if (knife && pilot_.Decide(*knife, static_cast<float>(engine::Time::deltaTime()))) Tap(host, true);
       return true;
     }
-    case Phase::Ended:
-      if (phaseSeconds_ < kEndPause) return true;
+    case Phase::Offer:
+      if (failed_) {
+        Enter(Phase::Failed);
+        return true;
+      }
+      // The decline button is usable only after its lock; the choice is made then.
+      if (!answered_ && phaseSeconds_ > 3.2 && Showing("noThanks")) {
+        const bool watch = choice_.NextFloat01() < videoAcceptShare;
+        answered_ = Click(host, watch ? "btnResurgence" : "noThanks");
+        phaseSeconds_ = 0;
+      } else if (answered_ && phaseSeconds_ > 1.0) {
+        answered_ = false;
+        // A video that did not play to its end leaves the offer up: decline it then.
+        if (Showing("ExtraLife"))
+          Click(host, "noThanks");
+        else
+          Enter(Phase::Play);
+        phaseSeconds_ = 0;
+      }
+      return !Stuck("the extra-life offer never answered", error);
+    case Phase::Won:
+      if (!Showing("WinScreen")) return !Stuck("the win screen never came", error);
+      if (!answered_) {
+        if (phaseSeconds_ < kThink) return true;
+        answered_ = true;
+        takeVideo_ = choice_.NextFloat01() < videoAcceptShare;
+      }
+      if (Showing("rwButton") || Showing("continueButton")) {
+        // The meter: stop the needle (a video) or go on without.
+        if (Click(host, takeVideo_ && Showing("rwButton") ? "rwButton" : "continueButton"))
+          Enter(Phase::Collect);
+      } else if (takeVideo_ && Click(host, "doubleReward")) {
+        Enter(Phase::Collect);
+      } else if (Click(host, "normale")) {
+        Enter(Phase::Collect);
+      }
+      return !Stuck("the win screen offered no reward", error);
+    case Phase::Collect:
+      if (Showing("ChestPage")) {
+        Enter(Phase::Chests);
+        return true;
+      }
+      if (Showing("nextButton") && phaseSeconds_ > kThink) {
+        if (collectionGoal_ >= 0 && ValueOf("MainScore") != collectionGoal_) {
+          ++coinMismatches_;
+          engine::Debug::LogWarning("autoplay: level " + std::to_string(level_) + " balance " +
+                                    std::to_string(ValueOf("MainScore")) + " after the count-up, expected " +
+                                    std::to_string(collectionGoal_));
+        }
+        EndLevel(out, true);
+        Click(host, "nextButton");
+        Enter(Phase::Leave);
+      }
+      return !Stuck("the coins never arrived", error);
+    case Phase::Chests:
+      if (phaseSeconds_ < 0.3) return true;
+      phaseSeconds_ = 0;
+      if (Showing("chestContinue")) {
+        Click(host, "chestContinue");
+        Enter(Phase::Collect);
+        return true;
+      }
+      for (int i = 0; i < 9; ++i) {
+        const std::string name = "Chest_" + std::to_string(i);
+        if (opened_.count(name) || !Showing(name.c_str())) continue;
+        opened_.insert(name);
+        Click(host, name.c_str());
+        return true;
+      }
+      return !Stuck("the chest page never let go", error);
+    case Phase::Failed:
+      if (phaseSeconds_ > kThink && Click(host, "retryButton")) {
+        EndLevel(out, false);
+        Enter(Phase::Leave);
+      }
+      return !Stuck("the fail screen never came", error);
+    case Phase::Leave:
       if (level_ >= levels_) {
+        if (phaseSeconds_ < 1.0) return true;
         PrintTotals(out);
         phase_ = Phase::Done;
         return false;

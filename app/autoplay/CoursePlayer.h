@@ -1,14 +1,20 @@
 #pragma once
 // The built-in player behind --autoplay N: starts each level from the menu, flies the
-// knife with a KnifePilot, records the result when the level is won or lost, and moves on
-// through the game's own restart. Prints a line per level and the totals.
+// knife with a KnifePilot and answers the level's end as a player would, by a choice drawn
+// from the run's seed: the extra-life offer (watch or decline), the win screen (double-cash
+// video, plain claim or the meter), the chest page (every key spent) and the next-level or
+// retry button. Prints a line per level and the totals; a level's "coins" are what entered
+// the balance from the end of the previous level to the end of this one, so the lines add
+// up to the balance's growth over the run.
 #include <chrono>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/Autoplayer.h"
 #include "app/autoplay/KnifePilot.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/Random.h"
 
 namespace app::autoplay {
 
@@ -19,23 +25,37 @@ class CoursePlayer : public Autoplayer {
 
   // A level that has neither ended nor progressed for this long (game time) is a fail.
   float levelTimeLimit = 120;
+  // Share of offers the player takes (extra life, double cash).
+  float videoAcceptShare = 0.5f;
 
  private:
-  enum class Phase { WaitMenu, WaitPlay, Play, Ended, Done };
+  enum class Phase { WaitMenu, WaitPlay, Play, Offer, Won, Collect, Chests, Failed, Leave, Done };
   void Tap(GameHost& host, bool down);
+  // Taps the centre of the active UI element named `name`; false when there is none.
+  bool Click(GameHost& host, const char* name);
   void EndLevel(JsonLines& out, bool win);
   void NextLevel();
   void PrintTotals(JsonLines& out);
+  void Enter(Phase p);
+  bool Stuck(const char* what, std::string& error);
 
   KnifePilot pilot_{1};
+  engine::Rng choice_{1};
   Phase phase_ = Phase::WaitMenu;
   int levels_ = 0, level_ = 0;
   int wins_ = 0, cuts_ = 0, levelCuts_ = 0;
   long long coins_ = 0;
+  int balanceMark_ = 0;
+  // The balance the count-up must reach, taken when the coins start flying (-1: none).
+  long long collectionGoal_ = -1;
+  int coinMismatches_ = 0;
   long long frames_ = 0, levelFrames_ = 0;
   double simSeconds_ = 0, levelSeconds_ = 0, phaseSeconds_ = 0;
   bool fingerDown_ = false;
-  bool won_ = false, failed_ = false;
+  engine::Vector2 fingerAt_{};
+  bool won_ = false, failed_ = false, offered_ = false, bonus_ = false;
+  bool answered_ = false, takeVideo_ = false, reload_ = false;
+  std::set<std::string> opened_;
   engine::Subscription events_;
   std::chrono::steady_clock::time_point wallStart_;
 };

@@ -1,7 +1,8 @@
 // Scene 1: the game scene. The data center loads first, then the managers, the
 // initialisation chain (A/B switches, then the pre-start canvas that waits for the tap),
-// the course floor, the menu and a simple end panel.
+// the course floor, the menu, the level HUD and the level-end screens.
 #include "content/course/TestCourse.h"
+#include "content/scenes/LevelEnd.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/UiKit.h"
 #include "content/values/Values.h"
@@ -228,34 +229,6 @@ PreStartCanvasHandler* BuildMenu() {
   return handler;
 }
 
-void BuildEndPanel() {
-  engine::Canvas* canvas = ui::MakeCanvas("ResultCanvas", 20);
-  engine::Image* panel =
-      ui::MakeImage("EndPanel", &canvas->transform(), {0.5f, 0.5f}, {}, ui::Palette::Shade());
-  engine::Image* box =
-      ui::MakeImage("EndBox", &panel->transform(), {0.5f, 0.5f}, {860, 620}, ui::Palette::Panel(), 48);
-  ui::MakeLabel("EndTitle", &box->transform(), "LEVEL OVER", 80, ui::Palette::Ink(), {0.5f, 0.7f},
-                {760, 140});
-  engine::Button* button = ui::MakeButton("RestartButton", &box->transform(), "CONTINUE", {0.5f, 0.28f},
-                                          {520, 150}, ui::Palette::Primary());
-  auto* restart = button->gameObject().AddComponent<RestartButton>();
-  restart->m_RestartObject = Db().Get<DataSystem::RestartScriptableObject>("RestartScriptableObject");
-  restart->m_GameEvent = Event("OnTriggerSave");
-  restart->m_UseFSOnRestart = Bool("UseFSOnRestart");
-  engine::Ref<RestartButton> ref(restart);
-  button->onClick.AddPersistent([ref] {
-    if (ref) ref->OnButtonClicked();
-  });
-  panel->gameObject().SetActive(false);
-  // The result screens take this over; until then the run's end shows this panel.
-  engine::Ref<engine::GameObject> panelRef(&panel->gameObject());
-  auto show = [panelRef] {
-    if (panelRef) panelRef->SetActive(true);
-  };
-  Answer(&canvas->gameObject(), "OnGameFailed", show);
-  Answer(&canvas->gameObject(), "OnGameSuccess", show);
-}
-
 // The big-weapon offer: a canvas that stays off until the start tap of its levels opens it.
 BigWeapon* BuildBigWeaponOffer(engine::GameObject* knife) {
   engine::Canvas* canvas = ui::MakeCanvas("BigWeapon", 30);
@@ -290,13 +263,14 @@ void BuildGameScene() {
   QuilloManagers::ABTestingManager* ab = BuildAbManager(dc);
   BuildWorld();
   PreStartCanvasHandler* pre = BuildMenu();
-  BuildEndPanel();
 
   auto* init = engine::GameObject::Create("GameInitializer")->AddComponent<GameLogic::GameInitializer>();
   init->OnGameInitialized = Event("OnGameInitialized");
   init->GI_initializablesList.emplace_back(ab, &ab->gameObject(), "ABTestingManager");
   init->GI_initializablesList.emplace_back(pre, &pre->gameObject(), "PreStartCanvasHandler");
   engine::GameObject* knife = content::BuildCourseLevel();
+  BuildLevelHud();
+  BuildLevelEndScreens(knife);
   engine::Ref<BigWeapon> offer(BuildBigWeaponOffer(knife));
   if (engine::GameObject* area = engine::GameObject::Find("StartArea"))
     if (auto* tap = area->GetComponent<TapTOStartLogic>())

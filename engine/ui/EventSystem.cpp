@@ -41,6 +41,8 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screen) const {
   for (const Canvas* c : canvases)
     c->Walk([&](const Canvas::Visit& v) {
       if (!v.graphic->raycastTarget() || !v.blocksRaycasts || !v.clip.Contains(screen)) return;
+      // A graphic scaled to nothing (a button still growing in) covers no point.
+      if (!v.toScreen.Invertible()) return;
       if (v.graphic->HitLocal(v.toScreen.Inverse().Apply(screen), v.localRect))
         hits.push_back(&v.graphic->gameObject());
     });

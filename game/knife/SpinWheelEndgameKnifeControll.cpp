@@ -1,4 +1,4 @@
-#include "game/score/SpinWheelEndgameKnifeControll.h"
+#include "game/knife/SpinWheelEndgameKnifeControll.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
