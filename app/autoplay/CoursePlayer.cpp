@@ -1,5 +1,7 @@
 #include "app/autoplay/CoursePlayer.h"
 
+#include <algorithm>
+
 #include "app/GameHost.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
@@ -33,6 +35,23 @@ bool Showing(const char* name) { return engine::GameObject::Find(name) != nullpt
 constexpr double kThink = 0.6;
 // Long enough for any end screen to come up or answer.
 constexpr double kScreenLimit = 30;
+
+float KnifeZ() {
+  const engine::GameObject* knife = engine::GameObject::Find("Knife");
+  return knife ? knife->transform().position().z : 0.f;
+}
+
+// Where the course's finish begins: the nearest prize slab.
+float FinishZ() {
+  float z = 0;
+  bool any = false;
+  for (const engine::GameObject* slab : engine::GameObject::FindGameObjectsWithTag("SafeSpot_Finish")) {
+    const float s = slab->transform().position().z;
+    z = any ? std::min(z, s) : s;
+    any = true;
+  }
+  return z;
+}
 }  // namespace
 
 void CoursePlayer::Begin(GameHost& host, int levels, JsonLines&) {
@@ -85,20 +104,27 @@ bool CoursePlayer::Stuck(const char* what, std::string& error) {
   return true;
 }
 
-void CoursePlayer::EndLevel(JsonLines& out, bool win) {
+void CoursePlayer::EndLevel(JsonLines& out, bool win, const char* cause) {
   const int balance = ValueOf("MainScore");
   const int coins = balance - balanceMark_;
   balanceMark_ = balance;
   wins_ += win ? 1 : 0;
   cuts_ += levelCuts_;
   coins_ += coins;
-  out.Write({{"level", level_},
-             {"bonus", bonus_},
-             {"result", win ? "win" : "fail"},
-             {"cuts", levelCuts_},
-             {"coins", coins},
-             {"seconds", JsonLines::Number(static_cast<float>(levelSeconds_))},
-             {"frames", levelFrames_}});
+  nlohmann::json line = {{"level", level_},
+                         {"bonus", bonus_},
+                         {"result", win ? "win" : "fail"},
+                         {"cuts", levelCuts_},
+                         {"coins", coins},
+                         {"seconds", JsonLines::Number(static_cast<float>(levelSeconds_))},
+                         {"frames", levelFrames_}};
+  if (!win) {
+    // Where along the course the run ended, 0 at the start and 1 at the finish.
+    const float length = FinishZ() - startZ_;
+    line["cause"] = cause;
+    line["progress"] = JsonLines::Number(length > 1e-3f ? (endZ_ - startZ_) / length : 0.f);
+  }
+  out.Write(line);
 }
 
 void CoursePlayer::NextLevel() {
@@ -164,6 +190,7 @@ bool CoursePlayer::Frame(GameHost& host, JsonLines& out, std::string& error) {
     case Phase::WaitPlay:
       if (GlobalDate::gameState == GlobalDate::GameState::PLAY) {
         Enter(Phase::Play);
+        startZ_ = KnifeZ();
         bonus_ = FlagOf("BonusLevelActive");
         pilot_.Reset();
       } else if (phaseSeconds_ > 2) {
@@ -177,17 +204,20 @@ bool CoursePlayer::Frame(GameHost& host, JsonLines& out, std::string& error) {
         return true;
       }
       if (failed_) {
+        endZ_ = KnifeZ();
         Enter(Phase::Failed);
         return true;
       }
       if (offered_) {
+        endZ_ = KnifeZ();
         offered_ = false;
         Enter(Phase::Offer);
         return true;
       }
       if (levelSeconds_ > levelTimeLimit) {
         engine::Debug::LogWarning("autoplay: level " + std::to_string(level_) + " ran out of time");
-        EndLevel(out, false);
+        endZ_ = KnifeZ();
+        EndLevel(out, false, "timeout");
         reload_ = true;
         Enter(Phase::Leave);
         return true;

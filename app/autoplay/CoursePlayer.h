@@ -33,7 +33,8 @@ class CoursePlayer : public Autoplayer {
   void Tap(GameHost& host, bool down);
   // Taps the centre of the active UI element named `name`; false when there is none.
   bool Click(GameHost& host, const char* name);
-  void EndLevel(JsonLines& out, bool win);
+  // `cause` says why a lost level ended ("death", "timeout").
+  void EndLevel(JsonLines& out, bool win, const char* cause = "death");
   void NextLevel();
   void PrintTotals(JsonLines& out);
   void Enter(Phase p);
@@ -51,6 +52,8 @@ class CoursePlayer : public Autoplayer {
   int coinMismatches_ = 0;
   long long frames_ = 0, levelFrames_ = 0;
   double simSeconds_ = 0, levelSeconds_ = 0, phaseSeconds_ = 0;
+  float startZ_ = 0;  // the knife's z when the level's play began
+  float endZ_ = 0;    // and when the run was lost
   bool fingerDown_ = false;
   engine::Vector2 fingerAt_{};
   bool won_ = false, failed_ = false, offered_ = false, bonus_ = false;
