@@ -67,7 +67,9 @@ void CoursePlayer::Begin(GameHost& host, int levels, JsonLines&) {
     if (name == "OnCoinCollectionStarted" && collectionGoal_ < 0)
       collectionGoal_ = static_cast<long long>(ValueOf("MainScore")) + ValueOf("ExtraScore");
     if (phase_ != Phase::Play && phase_ != Phase::Offer) return;
-    if (name == "OnTargetCut" || name == "OnTargetCutCustomScore") ++levelCuts_;
+    if (name == "OnCheckPointReached") checkpointFrame_ = engine::Time::frameCount();
+    if (name == "OnTargetCut") ++levelCuts_;
+    if (name == "OnTargetCutCustomScore" && checkpointFrame_ != engine::Time::frameCount()) ++levelCuts_;
     if (name == "OnGameSuccess") won_ = true;
     if (name == "OnGameFailed") failed_ = true;
     if (name == "OnExtraLifeRequest") offered_ = true;

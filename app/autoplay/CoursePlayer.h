@@ -7,6 +7,7 @@
 // the balance from the end of the previous level to the end of this one, so the lines add
 // up to the balance's growth over the run.
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -45,6 +46,8 @@ class CoursePlayer : public Autoplayer {
   Phase phase_ = Phase::WaitMenu;
   int levels_ = 0, level_ = 0;
   int wins_ = 0, cuts_ = 0, levelCuts_ = 0;
+  // The frame of the last checkpoint: its bonus comes as a custom score, yet is no cut.
+  int64_t checkpointFrame_ = -1;
   long long coins_ = 0;
   int balanceMark_ = 0;
   // The balance the count-up must reach, taken when the coins start flying (-1: none).

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "content/Wiring.h"
 #include "content/scenes/LevelEnd.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/ValueText.h"
@@ -54,17 +55,11 @@ using engine::Color;
 using engine::GameObject;
 using engine::Ref;
 
-engine::AssetDatabase& Db() { return engine::AssetDatabase::Instance(); }
-DataSystem::IntValue* Int(const char* n) { return Db().Get<DataSystem::IntValue>(n); }
-DataSystem::BoolValue* Bool(const char* n) { return Db().Get<DataSystem::BoolValue>(n); }
-DataSystem::GameEvent* Event(const char* n) { return Db().Get<DataSystem::GameEvent>(n); }
-
-DataSystem::GameEventListeners* Listen(GameObject* on, const char* event) {
-  auto* l = on->AddComponent<DataSystem::GameEventListeners>();
-  l->Event = Event(event);
-  return l;
+// A button's click wiring: a call, or a handler of a target.
+template <class... A>
+void OnClick(engine::Button* b, A&&... a) {
+  b->onClick.AddPersistent(std::forward<A>(a)...);
 }
-void OnClick(engine::Button* b, std::function<void()> fn) { b->onClick.AddPersistent(std::move(fn)); }
 void SetActive(const Ref<GameObject>& go, bool on) {
   if (go) go->SetActive(on);
 }
@@ -237,10 +232,7 @@ WinParts BuildWin(engine::Transform* root, BonusLevelWInScreenChecker* checker,
       ui::MakeButton("btnMoreGame", b, "MORE GAMES", {0.5f, 0.05f}, {380, 100}, kGrey, {-220, 0});
   more->gameObject().SetActive(false);
   checker->btnMoreGame = more;
-  engine::Ref<BonusLevelWInScreenChecker> c(checker);
-  OnClick(more, [c] {
-    if (c) c->OpenMoreGame();
-  });
+  OnClick(more, checker, &BonusLevelWInScreenChecker::OpenMoreGame);
 
   BuildMeter(b, checker, win, state);
 
@@ -250,13 +242,11 @@ WinParts BuildWin(engine::Transform* root, BonusLevelWInScreenChecker* checker,
   auto* keys = next->gameObject().AddComponent<CheckForKeys>();
   keys->chestKeys = Int("ChestKeys");
   win.next = Ref<GameObject>(&next->gameObject());
-  Ref<RestartButton> r(restart);
-  OnClick(next, [r] {
-    if (r) r->OnButtonClicked();
-  });
+  OnClick(next, restart, &RestartButton::OnButtonClicked);
   next->gameObject().SetActive(false);
 
   // The chosen reward: the double-cash video, or the plain claim.
+  Ref<BonusLevelWInScreenChecker> c(checker);
   Ref<CountDownDoubleCash> cd = win.countdown;
   Ref<CoinEffectHandler> fx = win.coinsFx;
   DataSystem::GameEvent* doubled = Event("OnDoubleMoneyPlayed");
@@ -381,13 +371,8 @@ ExtraLifeHandler* BuildExtraLife(engine::Transform* root) {
   handler->OnExtraLifeOffered = Event("OnExtraLifeOffered");
   handler->OnRewardedAddRequest = Event("OnRewardedAddRequest");
   handler->OnPlayerClickedRewardRW = Event("OnPlayerClickedRewardRW");
-  Ref<ExtraLifeHandler> h(handler);
-  OnClick(revive, [h] {
-    if (h) h->OnClickResurgence();
-  });
-  OnClick(no, [h] {
-    if (h) h->OnClickNoTanks();
-  });
+  OnClick(revive, handler, &ExtraLifeHandler::OnClickResurgence);
+  OnClick(no, handler, &ExtraLifeHandler::OnClickNoTanks);
   panel->gameObject().SetActive(false);
   return handler;
 }

@@ -3,6 +3,7 @@
 // course and the bonus level's progress bar.
 #include <string>
 
+#include "content/Wiring.h"
 #include "content/scenes/LevelEnd.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/ValueText.h"
@@ -33,17 +34,6 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-
-engine::AssetDatabase& Db() { return engine::AssetDatabase::Instance(); }
-DataSystem::IntValue* Int(const char* n) { return Db().Get<DataSystem::IntValue>(n); }
-DataSystem::BoolValue* Bool(const char* n) { return Db().Get<DataSystem::BoolValue>(n); }
-DataSystem::GameEvent* Event(const char* n) { return Db().Get<DataSystem::GameEvent>(n); }
-
-DataSystem::GameEventListeners* Listen(GameObject* on, const char* event) {
-  auto* l = on->AddComponent<DataSystem::GameEventListeners>();
-  l->Event = Event(event);
-  return l;
-}
 
 const Color kGold{1.0f, 0.8f, 0.2f, 1};
 const Color kSlot{1, 1, 1, 0.45f};
@@ -100,27 +90,19 @@ void BuildKeyBar(engine::Transform* root) {
     holder->keysFilled.push_back(filled);
   }
   glow->gameObject().SetActive(false);
-  engine::Ref<KeyUIHolder> ref(holder);
   Listen(&bar->gameObject(), "OnKeyPickedUpGlobal")
-      ->OnRaiseTransform.AddPersistent([ref](engine::Transform* key) {
-        if (ref) ref->KeyPickedUP(key);
-      });
+      ->OnRaiseTransform.AddPersistent(holder, &KeyUIHolder::KeyPickedUP);
 }
 
 void BuildCutShare(engine::Transform* root) {
   GameObject* go = GameObject::Create("TargetPercentageCalculator", root);
   auto* calc = go->AddComponent<TargetPercentageCalculator>();
   calc->cutPercentage = Db().Get<DataSystem::FloatValue>("CutPercentage");
-  engine::Ref<TargetPercentageCalculator> ref(calc);
-  Listen(go, "OnItargetableRaise")->OnRaiseITargetable.AddPersistent([ref](ITargetable* t) {
-    if (ref) ref->OnTargetReceivedHandler(t);
-  });
-  Listen(go, "OnTargetCut")->OnRaiseITargetable.AddPersistent([ref](ITargetable* t) {
-    if (ref) ref->OnTargetCutHandler(t);
-  });
-  Listen(go, "OnGameSuccess")->OnRaiseEmpty.AddPersistent([ref] {
-    if (ref) ref->OnGameSuccess();
-  });
+  Listen(go, "OnItargetableRaise")
+      ->OnRaiseITargetable.AddPersistent(calc, &TargetPercentageCalculator::OnTargetReceivedHandler);
+  Listen(go, "OnTargetCut")
+      ->OnRaiseITargetable.AddPersistent(calc, &TargetPercentageCalculator::OnTargetCutHandler);
+  Listen(go, "OnGameSuccess")->OnRaiseEmpty.AddPersistent(calc, &TargetPercentageCalculator::OnGameSuccess);
 
   engine::Image* back = ui::MakeImage("CutShare", root, {0.5f, 1}, {420, 44}, {1, 1, 1, 0.5f}, 22, {0, -95});
   back->SetRaycastTarget(false);
@@ -148,11 +130,8 @@ void BuildStreak(engine::Transform* root) {
   streak->X5Reached = Bool("X5Reached");
   streak->fillUpBar = arc;
   streak->useCutScoreMultiplier = Bool("UseCutMultiplier");
-  engine::Ref<ScoreCutMultiplierHandler> ref(streak);
   Listen(&arcBack->gameObject(), "OnTargetCutPositionMultiplierScenario")
-      ->OnRaiseVector3.AddPersistent([ref](engine::Vector3 p) {
-        if (ref) ref->OnTargetCut(p);
-      });
+      ->OnRaiseVector3.AddPersistent(streak, &ScoreCutMultiplierHandler::OnTargetCut);
   // The streak shows only where its switch is on (the A/B switches are set before the run).
   engine::Ref<engine::GameObject> shown(&arcBack->gameObject());
   Listen(&root->gameObject(), "OnGameInitialized")->OnRaiseEmpty.AddPersistent([shown] {
@@ -176,11 +155,7 @@ void BuildPopups(engine::Transform* root) {
     popup->myRect = r;
     popup->popupDuration = 0.8f;
   }
-  engine::Ref<PopValue> ref(pool);
-  Listen(&area->gameObject(), "OnPopValueRequest")
-      ->OnRaiseIntVector3.AddPersistent([ref](int v, engine::Vector3 p) {
-        if (ref) ref->PopHere(v, p);
-      });
+  Listen(&area->gameObject(), "OnPopValueRequest")->OnRaiseIntVector3.AddPersistent(pool, &PopValue::PopHere);
 }
 
 void BuildBonusBar(engine::Transform* root) {
@@ -197,11 +172,8 @@ void BuildBonusBar(engine::Transform* root) {
   bonus->bonusCutProgression = Int("BonusCutProgression");
   bonus->percentage = text;
   bonus->fillImage = fill;
-  engine::Ref<BonusCutProgression> ref(bonus);
   Listen(&back->gameObject(), "OnTargetCutPositionMultiplierScenario")
-      ->OnRaiseVector3.AddPersistent([ref](engine::Vector3 p) {
-        if (ref) ref->OnTargetCut(p);
-      });
+      ->OnRaiseVector3.AddPersistent(bonus, &BonusCutProgression::OnTargetCut);
   // Level generation marks a bonus level before the run starts.
   engine::Ref<engine::GameObject> shown(&back->gameObject());
   Listen(&root->gameObject(), "OnGameInitialized")->OnRaiseEmpty.AddPersistent([shown] {
