@@ -224,6 +224,14 @@ bool CoursePlayer::Frame(GameHost& host, JsonLines& out, std::string& error) {
         Enter(Phase::Leave);
         return true;
       }
+      // Held in front of the prize wheel: throw once the hint is up.
+      if (Showing("tapToThrow")) {
+        if (phaseSeconds_ > 1.5) {
+          Tap(host, true);
+          phaseSeconds_ = 0;
+        }
+        return true;
+      }
       engine::GameObject* knife = engine::GameObject::Find("Knife");
       if (knife && pilot_.Decide(*knife, static_cast<float>(engine::Time::deltaTime()))) Tap(host, true);
       return true;

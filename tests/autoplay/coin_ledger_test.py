@@ -2,8 +2,8 @@
 """Every coin that enters the balance is counted once: over 200 autoplay levels, with the
 built-in player taking or declining videos by its seeded choice, the per-level coins of
 the summary add up to its total and to the balance the store holds afterwards. One run
-with every video watched, one where the double-cash and extra-life videos and the
-publisher's videos are never watched to the end.
+with every video watched, one on the prize-wheel ending where the double-cash and
+extra-life videos and the publisher's videos are never watched to the end.
 
 Usage: coin_ledger_test.py BINARY [LEVELS]
 """
@@ -14,7 +14,7 @@ import sys
 import tempfile
 
 FAILING_VIDEOS = {
-    "publisher": {"rewardedWatched": False},
+    "publisher": {"rewardedWatched": False, "remote": {"useSpinnWheelEnd": True}},
     "ads": {"result": {"*": "success", "level_win_mfzs": "failed", "level_fail_mfzs": "failed"}},
 }
 
