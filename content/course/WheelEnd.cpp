@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
+#include "game/abtest/EndsABTestCheck.h"
 #include "game/knife/SlabHandler.h"
 #include "game/knife/SpinWheelEndgameKnifeControll.h"
 #include "game/knife/TriggerDeath.h"
@@ -126,13 +127,17 @@ void BuildWheelEnd(float z0) {
   Listen(catcher, "OnGetExtraThrowPlayed")
       ->OnRaiseEmpty.AddPersistent(control, &SpinWheelEndgameKnifeControll::OnExtraThrowPlayed);
 
-  // The switch is read when the run starts: the wheel or the slabs, never both.
-  engine::Ref<GameObject> endRef(end);
-  Listen(GameObject::Create("EndingSwitch"), "OnGameInitialized")->OnRaiseEmpty.AddPersistent([endRef] {
-    const bool wheelEnd = Bool("UseSpinWheelEnd")->MyValue();
-    if (endRef) endRef->SetActive(wheelEnd);
-    if (GameObject* slabs = GameObject::Find("Finish")) slabs->SetActive(!wheelEnd);
-  });
+  // The endings' switches, once the A/B setup is done: the wheel, else the slabs.
+  auto* ends = GameObject::Create("EndsABTestCheck")->AddComponent<EndsABTestCheck>();
+  ends->abTest1 = engine::Ref<GameObject>(end);
+  ends->abTest1Condition = Bool("UseSpinWheelEnd");
+  ends->abTest2Condition = Bool("UseBaseEnd");
+  if (GameObject* slabs = GameObject::Find("Finish")) {
+    ends->abTest2 = engine::Ref<GameObject>(slabs);
+    slabs->SetActive(false);
+  }
+  Listen(&ends->gameObject(), "ONAbSetupDone")
+      ->OnRaiseEmpty.AddPersistent(ends, &EndsABTestCheck::OnCheckABTest);
   end->SetActive(false);
 }
 

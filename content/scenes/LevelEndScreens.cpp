@@ -43,9 +43,11 @@
 #include "game/score/CountDownDoubleCash.h"
 #include "game/score/CutPercengatgeUIHandler.h"
 #include "game/score/ExtraLifeHandler.h"
+#include "game/score/GiveMoney.h"
 #include "game/score/MeeterMultiplierWorker.h"
 #include "game/score/MeterUIHandler.h"
 #include "game/score/ScoreManager.h"
+#include "game/score/WinPercentageShowManager.h"
 
 namespace content::scenes {
 
@@ -190,6 +192,8 @@ WinParts BuildWin(engine::Transform* root, BonusLevelWInScreenChecker* checker,
   engine::Image* panel = Panel("WinScreen", root, {940, 1500}, &box);
   engine::Transform* b = &box->transform();
   win.panel = Ref<GameObject>(&panel->gameObject());
+  panel->gameObject().AddComponent<GiveMoney>();
+  panel->gameObject().AddComponent<WinPercentageShowManager>()->allWeaponsUnlocked = Bool("AllItemsUnlocked");
   win.title = Ref<engine::TextBase>(
       ui::MakeLabel("WinTitle", b, "LEVEL COMPLETE!", 92, ui::Palette::Ink(), {0.5f, 0.92f}, {880, 140}));
 
