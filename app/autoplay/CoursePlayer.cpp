@@ -265,8 +265,8 @@ bool CoursePlayer::Frame(GameHost& host, JsonLines& out, std::string& error) {
       }
       if (Showing("rwButton") || Showing("continueButton")) {
         // The meter: stop the needle (a video) or go on without.
-        if (Click(host, takeVideo_ && Showing("rwButton") ? "rwButton" : "continueButton"))
-          Enter(Phase::Collect);
+        const bool video = Showing("rwButton") && (takeVideo_ || !Showing("continueButton"));
+        if (Click(host, video ? "rwButton" : "continueButton")) Enter(Phase::Collect);
       } else if (takeVideo_ && Click(host, "doubleReward")) {
         Enter(Phase::Collect);
       } else if (Click(host, "normale")) {

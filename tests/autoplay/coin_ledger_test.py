@@ -2,8 +2,9 @@
 """Every coin that enters the balance is counted once: over 200 autoplay levels, with the
 built-in player taking or declining videos by its seeded choice, the per-level coins of
 the summary add up to its total and to the balance the store holds afterwards. One run
-with every video watched, one on the prize-wheel ending where the double-cash and
-extra-life videos and the publisher's videos are never watched to the end.
+with every video watched, one with the cut streak and the multiplier meter, and one on the
+prize-wheel ending where the double-cash and extra-life videos and the publisher's videos
+are never watched to the end.
 
 Usage: coin_ledger_test.py BINARY [LEVELS]
 """
@@ -13,6 +14,7 @@ import subprocess
 import sys
 import tempfile
 
+STREAK_AND_METER = {"publisher": {"remote": {"useMeterRw": True, "useCutMultiplier": True}}}
 FAILING_VIDEOS = {
     "publisher": {"rewardedWatched": False, "remote": {"useSpinnWheelEnd": True}},
     "ads": {"result": {"*": "success", "level_win_mfzs": "failed", "level_fail_mfzs": "failed"}},
@@ -48,7 +50,7 @@ def main():
     binary = sys.argv[1]
     levels = int(sys.argv[2]) if len(sys.argv) > 2 else 200
     with tempfile.TemporaryDirectory() as tmp:
-        for seed, sdk in ((5, None), (6, FAILING_VIDEOS)):
+        for seed, sdk in ((5, None), (7, STREAK_AND_METER), (6, FAILING_VIDEOS)):
             s = run(binary, levels, seed, tmp, sdk)
             print(f"seed {seed}: {s['wins']} wins, {s['fails']} fails, {s['coins']} coins")
     return 0
