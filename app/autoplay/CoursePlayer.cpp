@@ -64,7 +64,7 @@ void CoursePlayer::Begin(GameHost& host, int levels, JsonLines&) {
   balanceMark_ = ValueOf("MainScore");
   wallStart_ = std::chrono::steady_clock::now();
   events_ = DataSystem::GameEvent::OnAnyRaise.Subscribe([this](const std::string& name) {
-    if (name == "OnCoinCollectionStarted" && collectionGoal_ < 0)
+    if (name == "OnCoinCollectionStarted" && collectionGoal_ == -1)
       collectionGoal_ = static_cast<long long>(ValueOf("MainScore")) + ValueOf("ExtraScore");
     if (phase_ != Phase::Play && phase_ != Phase::Offer) return;
     if (name == "OnCheckPointReached") checkpointFrame_ = engine::Time::frameCount();
@@ -195,8 +195,25 @@ bool CoursePlayer::Frame(GameHost& host, JsonLines& out, std::string& error) {
         startZ_ = KnifeZ();
         bonus_ = FlagOf("BonusLevelActive");
         pilot_.Reset();
-      } else if (phaseSeconds_ > 2) {
-        Enter(Phase::WaitMenu);  // the tap went to something else (an offer); try again
+        return true;
+      }
+      // An offer before the run (the big knife): take its video or, once the way out has
+      // grown in, say no.
+      if (Showing("btnNoThank")) {
+        if (!answered_ && phaseSeconds_ > kThink) {
+          answered_ = true;
+          takeVideo_ = choice_.NextFloat01() < videoAcceptShare;
+        }
+        if (answered_ && phaseSeconds_ > 3.0 && Click(host, takeVideo_ ? "btnGet" : "btnNoThank")) {
+          // A video that does not play to its end leaves the offer up: decline it then.
+          takeVideo_ = false;
+          phaseSeconds_ = kThink;
+        }
+        return !Stuck("the offer before the run never closed", error);
+      }
+      if (phaseSeconds_ > 2) {
+        answered_ = false;
+        Enter(Phase::WaitMenu);  // the tap went to something else; try again
       }
       return true;
     case Phase::Play: {
@@ -274,17 +291,22 @@ bool CoursePlayer::Frame(GameHost& host, JsonLines& out, std::string& error) {
       }
       return !Stuck("the win screen offered no reward", error);
     case Phase::Collect:
-      if (Showing("ChestPage")) {
-        Enter(Phase::Chests);
-        return true;
-      }
-      if (Showing("nextButton") && phaseSeconds_ > kThink) {
-        if (collectionGoal_ >= 0 && ValueOf("MainScore") != collectionGoal_) {
+      // The count-up is over once the coins have arrived: the next button (and, with three
+      // keys, the chest page over it) shows then; chests pay on top afterwards.
+      if (collectionGoal_ >= 0 && (Showing("ChestPage") || Showing("nextButton"))) {
+        if (ValueOf("MainScore") != collectionGoal_) {
           ++coinMismatches_;
           engine::Debug::LogWarning("autoplay: level " + std::to_string(level_) + " balance " +
                                     std::to_string(ValueOf("MainScore")) + " after the count-up, expected " +
                                     std::to_string(collectionGoal_));
         }
+        collectionGoal_ = -2;
+      }
+      if (Showing("ChestPage")) {
+        Enter(Phase::Chests);
+        return true;
+      }
+      if (Showing("nextButton") && phaseSeconds_ > kThink) {
         EndLevel(out, true);
         Click(host, "nextButton");
         Enter(Phase::Leave);

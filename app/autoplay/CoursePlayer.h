@@ -50,7 +50,8 @@ class CoursePlayer : public Autoplayer {
   int64_t checkpointFrame_ = -1;
   long long coins_ = 0;
   int balanceMark_ = 0;
-  // The balance the count-up must reach, taken when the coins start flying (-1: none).
+  // The balance the count-up must reach, taken when the coins start flying (-1: not yet,
+  // -2: checked).
   long long collectionGoal_ = -1;
   int coinMismatches_ = 0;
   long long frames_ = 0, levelFrames_ = 0;

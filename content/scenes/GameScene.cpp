@@ -258,6 +258,7 @@ void BuildGameScene() {
         else if (onClosed)
           onClosed();
       };
+  WireRunFlow();
 }
 
 }  // namespace content::scenes

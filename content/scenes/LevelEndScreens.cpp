@@ -32,7 +32,6 @@
 #include "game/data/IntValue.h"
 #include "game/data/RestartScriptableObject.h"
 #include "game/data/UnlockedItemsScriptableObject.h"
-#include "game/flow/GameManager.h"
 #include "game/flow/RestartButton.h"
 #include "game/knife/CheckPointRestart.h"
 #include "game/knife/SlabHandler.h"
@@ -453,7 +452,6 @@ void BuildLevelEndScreens(GameObject* knife) {
     if (state->ended || !c) return;
     state->ended = true;
     if (auto* over = Bool("GameOver")) over->SetMyValue(true);
-    if (auto* gm = engine::FindObjectOfType<QuilloManagers::GameManager>()) gm->PlayerLevelControll();
     // The slab's blink and the confetti show first.
     BonusLevelWInScreenChecker* checkerPtr = c.get();
     c->Invoke("OpenLevelWin", 1.0f, [checkerPtr, c, win] {

@@ -11,6 +11,8 @@ void BuildMapScene();
 // The persistent ad manager with its overlay (exit dialog, tip, native-ad areas).
 void BuildAdManager();
 void RegisterAdPrefabs();
+// Level advance on a win and the save on every save request, between the scene's managers.
+void WireRunFlow();
 }  // namespace scenes
 
 }  // namespace content
