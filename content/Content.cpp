@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/scenes/Scenes.h"
+#include "content/shop/KnifeCatalogue.h"
 #include "content/sounds/SynthSounds.h"
 #include "content/values/Values.h"
 
@@ -10,6 +11,7 @@ void RegisterContent() {
   // Values and events first: everything else is wired to them.
   RegisterValues();
   RegisterSounds();
+  shop::RegisterCatalogue();
   RegisterScenes();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "game/data/BoolValue.h"
 #include "game/data/GameEvent.h"
 #include "game/data/GlobalDate.h"
@@ -30,11 +31,24 @@ bool FlagOf(const char* name) {
   auto* v = engine::AssetDatabase::Instance().Get<DataSystem::BoolValue>(name);
   return v && v->MyValue();
 }
-bool Showing(const char* name) { return engine::GameObject::Find(name) != nullptr; }
 // Seconds a player looks at a screen before choosing.
 constexpr double kThink = 0.6;
+// Taps in the menu before the player gives up on starting a run.
+constexpr int kMenuTaps = 40;
 // Long enough for any end screen to come up or answer.
 constexpr double kScreenLimit = 30;
+
+// The first active object of that name whose canvases are all switched on.
+engine::GameObject* Visible(const char* name) {
+  for (const auto& o : engine::Runtime::Current().objects()) {
+    if (o->destroyed() || o->name() != name || !o->activeInHierarchy()) continue;
+    bool shown = true;
+    for (const engine::Transform* t = &o->transform(); t && shown; t = t->parent())
+      if (const auto* canvas = t->gameObject().GetComponent<engine::Canvas>()) shown = canvas->enabled();
+    if (shown) return o.get();
+  }
+  return nullptr;
+}
 
 float KnifeZ() {
   const engine::GameObject* knife = engine::GameObject::Find("Knife");
@@ -90,13 +104,32 @@ void CoursePlayer::Tap(GameHost& host, bool down) {
 }
 
 bool CoursePlayer::Click(GameHost& host, const char* name) {
-  engine::GameObject* go = engine::GameObject::Find(name);
+  if (!Showing(host, name)) return false;
+  engine::GameObject* go = Visible(name);
   if (!go || !host.probe().uiRect || !host.probe().pointer) return false;
   const auto rect = host.probe().uiRect(*go);
   if (!rect || rect->width <= 0 || rect->height <= 0) return false;
   fingerAt_ = rect->center();
   host.probe().pointer(fingerAt_, true);
   fingerDown_ = true;
+  return true;
+}
+
+bool CoursePlayer::Showing(GameHost& host, const char* name) {
+  // What the player sees: active objects under switched-on canvases, read once a frame.
+  if (uiFrame_ != frames_) {
+    uiFrame_ = frames_;
+    ui_.clear();
+    if (host.probe().activeUi)
+      for (std::string& n : host.probe().activeUi()) ui_.insert(std::move(n));
+  }
+  return ui_.count(name) != 0;
+}
+
+bool CoursePlayer::MenuStuck(std::string& error) {
+  // Taps that never start the run: something covers the start area.
+  if (++menuTaps_ <= kMenuTaps) return false;
+  error = "autoplay: the run of level " + std::to_string(level_) + " never started";
   return true;
 }
 
@@ -179,11 +212,19 @@ bool CoursePlayer::Frame(GameHost& host, JsonLines& out, std::string& error) {
 
   switch (phase_) {
     case Phase::WaitMenu:
+      // A panel the menu opened by itself (the day's sign-in, a reward): take it and close it.
+      for (const char* way :
+           {"GiftOk", "btnGetOk", "normalButton", "btnCloseSign", "btnCloseTask", "btnCloseChallenge"})
+        if (phaseSeconds_ > 0.3 && Showing(host, way) && Click(host, way)) {
+          phaseSeconds_ = 0;
+          return !MenuStuck(error);
+        }
       if (engine::SceneManager::activeSceneIndex() == 1 &&
-          GlobalDate::gameState != GlobalDate::GameState::PLAY && Showing("StartArea") &&
+          GlobalDate::gameState != GlobalDate::GameState::PLAY && Showing(host, "StartArea") &&
           phaseSeconds_ > 0.5) {
         Tap(host, true);
         Enter(Phase::WaitPlay);
+        return !MenuStuck(error);
       } else if (phaseSeconds_ > 30) {
         error = "autoplay: the menu never offered the start of level " + std::to_string(level_);
         return false;
@@ -192,6 +233,7 @@ bool CoursePlayer::Frame(GameHost& host, JsonLines& out, std::string& error) {
     case Phase::WaitPlay:
       if (GlobalDate::gameState == GlobalDate::GameState::PLAY) {
         Enter(Phase::Play);
+        menuTaps_ = 0;
         startZ_ = KnifeZ();
         bonus_ = FlagOf("BonusLevelActive");
         pilot_.Reset();
@@ -199,7 +241,7 @@ bool CoursePlayer::Frame(GameHost& host, JsonLines& out, std::string& error) {
       }
       // An offer before the run (the big knife): take its video or, once the way out has
       // grown in, say no.
-      if (Showing("btnNoThank")) {
+      if (Showing(host, "btnNoThank")) {
         if (!answered_ && phaseSeconds_ > kThink) {
           answered_ = true;
           takeVideo_ = choice_.NextFloat01() < videoAcceptShare;
@@ -242,7 +284,7 @@ bool CoursePlayer::Frame(GameHost& host, JsonLines& out, std::string& error) {
         return true;
       }
       // Held in front of the prize wheel: throw once the hint is up.
-      if (Showing("tapToThrow")) {
+      if (Showing(host, "tapToThrow")) {
         if (phaseSeconds_ > 1.5) {
           Tap(host, true);
           phaseSeconds_ = 0;
@@ -259,14 +301,14 @@ bool CoursePlayer::Frame(GameHost& host, JsonLines& out, std::string& error) {
         return true;
       }
       // The decline button is usable only after its lock; the choice is made then.
-      if (!answered_ && phaseSeconds_ > 3.2 && Showing("noThanks")) {
+      if (!answered_ && phaseSeconds_ > 3.2 && Showing(host, "noThanks")) {
         const bool watch = choice_.NextFloat01() < videoAcceptShare;
         answered_ = Click(host, watch ? "btnResurgence" : "noThanks");
         phaseSeconds_ = 0;
       } else if (answered_ && phaseSeconds_ > 1.0) {
         answered_ = false;
         // A video that did not play to its end leaves the offer up: decline it then.
-        if (Showing("ExtraLife"))
+        if (Showing(host, "ExtraLife"))
           Click(host, "noThanks");
         else
           Enter(Phase::Play);
@@ -274,15 +316,15 @@ bool CoursePlayer::Frame(GameHost& host, JsonLines& out, std::string& error) {
       }
       return !Stuck("the extra-life offer never answered", error);
     case Phase::Won:
-      if (!Showing("WinScreen")) return !Stuck("the win screen never came", error);
+      if (!Showing(host, "WinScreen")) return !Stuck("the win screen never came", error);
       if (!answered_) {
         if (phaseSeconds_ < kThink) return true;
         answered_ = true;
         takeVideo_ = choice_.NextFloat01() < videoAcceptShare;
       }
-      if (Showing("rwButton") || Showing("continueButton")) {
+      if (Showing(host, "rwButton") || Showing(host, "continueButton")) {
         // The meter: stop the needle (a video) or go on without.
-        const bool video = Showing("rwButton") && (takeVideo_ || !Showing("continueButton"));
+        const bool video = Showing(host, "rwButton") && (takeVideo_ || !Showing(host, "continueButton"));
         if (Click(host, video ? "rwButton" : "continueButton")) Enter(Phase::Collect);
       } else if (takeVideo_ && Click(host, "doubleReward")) {
         Enter(Phase::Collect);
@@ -293,7 +335,7 @@ bool CoursePlayer::Frame(GameHost& host, JsonLines& out, std::string& error) {
     case Phase::Collect:
       // The count-up is over once the coins have arrived: the next button (and, with three
       // keys, the chest page over it) shows then; chests pay on top afterwards.
-      if (collectionGoal_ >= 0 && (Showing("ChestPage") || Showing("nextButton"))) {
+      if (collectionGoal_ >= 0 && (Showing(host, "ChestPage") || Showing(host, "nextButton"))) {
         if (ValueOf("MainScore") != collectionGoal_) {
           ++coinMismatches_;
           engine::Debug::LogWarning("autoplay: level " + std::to_string(level_) + " balance " +
@@ -302,11 +344,11 @@ bool CoursePlayer::Frame(GameHost& host, JsonLines& out, std::string& error) {
         }
         collectionGoal_ = -2;
       }
-      if (Showing("ChestPage")) {
+      if (Showing(host, "ChestPage")) {
         Enter(Phase::Chests);
         return true;
       }
-      if (Showing("nextButton") && phaseSeconds_ > kThink) {
+      if (Showing(host, "nextButton") && phaseSeconds_ > kThink) {
         EndLevel(out, true);
         Click(host, "nextButton");
         Enter(Phase::Leave);
@@ -315,14 +357,14 @@ bool CoursePlayer::Frame(GameHost& host, JsonLines& out, std::string& error) {
     case Phase::Chests:
       if (phaseSeconds_ < 0.3) return true;
       phaseSeconds_ = 0;
-      if (Showing("chestContinue")) {
+      if (Showing(host, "chestContinue")) {
         Click(host, "chestContinue");
         Enter(Phase::Collect);
         return true;
       }
       for (int i = 0; i < 9; ++i) {
         const std::string name = "Chest_" + std::to_string(i);
-        if (opened_.count(name) || !Showing(name.c_str())) continue;
+        if (opened_.count(name) || !Showing(host, name.c_str())) continue;
         opened_.insert(name);
         Click(host, name.c_str());
         return true;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_set>
 
 #include "app/Autoplayer.h"
 #include "app/autoplay/KnifePilot.h"
@@ -40,6 +41,8 @@ class CoursePlayer : public Autoplayer {
   void PrintTotals(JsonLines& out);
   void Enter(Phase p);
   bool Stuck(const char* what, std::string& error);
+  bool MenuStuck(std::string& error);
+  bool Showing(GameHost& host, const char* name);
 
   KnifePilot pilot_{1};
   engine::Rng choice_{1};
@@ -54,6 +57,7 @@ class CoursePlayer : public Autoplayer {
   // -2: checked).
   long long collectionGoal_ = -1;
   int coinMismatches_ = 0;
+  int menuTaps_ = 0;
   long long frames_ = 0, levelFrames_ = 0;
   double simSeconds_ = 0, levelSeconds_ = 0, phaseSeconds_ = 0;
   float startZ_ = 0;  // the knife's z when the level's play began
@@ -63,6 +67,8 @@ class CoursePlayer : public Autoplayer {
   bool won_ = false, failed_ = false, offered_ = false, bonus_ = false;
   bool answered_ = false, takeVideo_ = false, reload_ = false;
   std::set<std::string> opened_;
+  std::unordered_set<std::string> ui_;
+  long long uiFrame_ = -1;
   engine::Subscription events_;
   std::chrono::steady_clock::time_point wallStart_;
 };

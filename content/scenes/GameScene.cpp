@@ -5,6 +5,7 @@
 #include "content/course/TestCourse.h"
 #include "content/scenes/LevelEnd.h"
 #include "content/scenes/Scenes.h"
+#include "content/scenes/ShopObjects.h"
 #include "content/scenes/UiKit.h"
 #include "content/values/Values.h"
 #include "engine/core/AssetDatabase.h"
@@ -249,6 +250,7 @@ void BuildGameScene() {
   engine::GameObject* knife = content::BuildCourseLevel();
   BuildLevelHud();
   BuildLevelEndScreens(knife);
+  BuildDailyPanels(knife);
   engine::Ref<BigWeapon> offer(BuildBigWeaponOffer(knife));
   if (engine::GameObject* area = engine::GameObject::Find("StartArea"))
     if (auto* tap = area->GetComponent<TapTOStartLogic>())
@@ -258,6 +260,7 @@ void BuildGameScene() {
         else if (onClosed)
           onClosed();
       };
+  BuildShopObjects(knife);
   WireRunFlow();
 }
 

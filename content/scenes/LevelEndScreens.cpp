@@ -14,8 +14,10 @@
 #include "content/scenes/LevelEnd.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/ValueText.h"
+#include "content/shop/KnifeCatalogue.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -31,7 +33,6 @@
 #include "game/data/GlobalDate.h"
 #include "game/data/IntValue.h"
 #include "game/data/RestartScriptableObject.h"
-#include "game/data/UnlockedItemsScriptableObject.h"
 #include "game/flow/RestartButton.h"
 #include "game/knife/CheckPointRestart.h"
 #include "game/knife/SlabHandler.h"
@@ -47,6 +48,9 @@
 #include "game/score/MeterUIHandler.h"
 #include "game/score/ScoreManager.h"
 #include "game/score/WinPercentageShowManager.h"
+#include "game/shop/PageHandler.h"
+#include "game/shop/PageScriptableObject.h"
+#include "game/shop/ShopPageItemHandler.h"
 
 namespace content::scenes {
 
@@ -101,7 +105,7 @@ struct WinParts {
 
 void BuildMeter(engine::Transform* box, BonusLevelWInScreenChecker* checker, WinParts& win,
                 const std::shared_ptr<EndState>& state) {
-  engine::RectTransform* meter = ui::MakeRect("Meter", box, {0.5f, 0.3f}, {860, 520});
+  engine::RectTransform* meter = ui::MakeRect("Meter", box, {0.5f, 0.27f}, {860, 480});
   static constexpr int kDial[] = {2, 3, 5, 3, 2};
   for (int i = 0; i < 5; ++i) {
     const float x = -320.0f + 160.0f * static_cast<float>(i);
@@ -165,7 +169,7 @@ void BuildMeter(engine::Transform* box, BonusLevelWInScreenChecker* checker, Win
 }
 
 CoinEffectHandler* BuildCoinBurst(engine::Transform* box) {
-  engine::RectTransform* burst = ui::MakeRect("CoinBurst", box, {0.5f, 0.62f}, {10, 10});
+  engine::RectTransform* burst = ui::MakeRect("CoinBurst", box, {0.5f, 0.645f}, {10, 10});
   auto* fx = burst->gameObject().AddComponent<CoinEffectHandler>();
   for (int i = 0; i < 10; ++i) {
     engine::Image* coin =
@@ -188,7 +192,7 @@ WinParts BuildWin(engine::Transform* root, BonusLevelWInScreenChecker* checker,
                   const std::shared_ptr<EndState>& state) {
   WinParts win;
   engine::Image* box = nullptr;
-  engine::Image* panel = Panel("WinScreen", root, {940, 1500}, &box);
+  engine::Image* panel = Panel("WinScreen", root, {940, 1560}, &box);
   engine::Transform* b = &box->transform();
   win.panel = Ref<GameObject>(&panel->gameObject());
   panel->gameObject().AddComponent<GiveMoney>();
@@ -197,7 +201,7 @@ WinParts BuildWin(engine::Transform* root, BonusLevelWInScreenChecker* checker,
       ui::MakeLabel("WinTitle", b, "LEVEL COMPLETE!", 92, ui::Palette::Ink(), {0.5f, 0.92f}, {880, 140}));
 
   engine::Image* share =
-      ui::MakeImage("WinCutShare", b, {0.5f, 0.82f}, {640, 60}, {0.9f, 0.92f, 0.95f, 1}, 30);
+      ui::MakeImage("WinCutShare", b, {0.5f, 0.83f}, {640, 60}, {0.9f, 0.92f, 0.95f, 1}, 30);
   engine::Image* fill =
       ui::MakeImage("WinCutShareFill", &share->transform(), {0.5f, 0.5f}, {}, ui::Palette::Primary(), 30);
   fill->SetType(engine::Image::Type::Filled);
@@ -210,12 +214,15 @@ WinParts BuildWin(engine::Transform* root, BonusLevelWInScreenChecker* checker,
   shareUi->percentageText = shareText;
 
   win.slab = Ref<engine::TextBase>(
-      ui::MakeLabel("SlabResult", b, "", 130, ui::Palette::Primary(), {0.5f, 0.72f}, {600, 170}));
+      ui::MakeLabel("SlabResult", b, "", 130, ui::Palette::Primary(), {0.5f, 0.74f}, {600, 170}));
   win.coins = Ref<engine::TextBase>(
-      ui::MakeLabel("WinCoins", b, "", 84, ui::Palette::Ink(), {0.5f, 0.62f}, {700, 130}));
+      ui::MakeLabel("WinCoins", b, "", 84, ui::Palette::Ink(), {0.5f, 0.645f}, {700, 130}));
   win.coinsFx = Ref<CoinEffectHandler>(BuildCoinBurst(b));
+  // The slot the next knife's fill-up card hangs from (160 above it, between the coins and
+  // the reward buttons).
+  ui::MakeRect("EndBox", b, {0.5f, 0.397f}, {940, 1});
 
-  engine::Button* dbl = ui::MakeButton("doubleReward", b, "CLAIM 2X", {0.5f, 0.4f}, {640, 170}, kGreen);
+  engine::Button* dbl = ui::MakeButton("doubleReward", b, "CLAIM 2X", {0.5f, 0.36f}, {640, 170}, kGreen);
   engine::Image* badge =
       ui::MakeImage("DoubleCashCountdown", &dbl->transform(), {1, 1}, {150, 90}, kGold, 45, {-20, -10});
   badge->SetRaycastTarget(false);
@@ -225,7 +232,7 @@ WinParts BuildWin(engine::Transform* root, BonusLevelWInScreenChecker* checker,
   countdown->multipler_text = badgeText;
   countdown->interstitialPlayrequested = Bool("InterstitialPlayRequested");
   win.countdown = Ref<CountDownDoubleCash>(countdown);
-  engine::Button* normal = ui::MakeButton("normale", b, "CLAIM", {0.5f, 0.27f}, {420, 120}, kGrey);
+  engine::Button* normal = ui::MakeButton("normale", b, "CLAIM", {0.5f, 0.25f}, {420, 120}, kGrey);
   checker->doubleReward = &dbl->gameObject();
   checker->normale = &normal->gameObject();
   dbl->gameObject().SetActive(false);
@@ -240,7 +247,7 @@ WinParts BuildWin(engine::Transform* root, BonusLevelWInScreenChecker* checker,
   BuildMeter(b, checker, win, state);
 
   engine::Button* next =
-      ui::MakeButton("nextButton", b, "NEXT LEVEL", {0.5f, 0.14f}, {560, 160}, ui::Palette::Primary());
+      ui::MakeButton("nextButton", b, "NEXT LEVEL", {0.5f, 0.12f}, {560, 160}, ui::Palette::Primary());
   RestartButton* restart = MakeRestart(next);
   auto* keys = next->gameObject().AddComponent<CheckForKeys>();
   keys->chestKeys = Int("ChestKeys");
@@ -380,55 +387,73 @@ ExtraLifeHandler* BuildExtraLife(engine::Transform* root) {
   return handler;
 }
 
-// The chest page: nine closed chests, one key each, and the way back once the keys are spent.
+// A chest's picture: a body with a band and a lock.
+std::shared_ptr<engine::Sprite> ChestPicture(const std::string& name, engine::Color body,
+                                             engine::Color band) {
+  auto tex = std::make_shared<engine::Texture>(16, 16);
+  tex->Fill(body);
+  for (int x = 0; x < 16; ++x)
+    for (int y = 9; y < 11; ++y) tex->SetPixel(x, y, band);
+  for (int x = 7; x < 9; ++x)
+    for (int y = 6; y < 9; ++y) tex->SetPixel(x, y, band);
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->texture = tex;
+  sprite->name = name;
+  return sprite;
+}
+
+// The chest page: nine closed chests of the Legend page, one key each, and the way back.
 void BuildChestPage(CheckForKeys* opener) {
   engine::Canvas* canvas = ui::MakeCanvas("ChestCanvas", 40);
   engine::Image* box = nullptr;
   engine::Image* panel = Panel("ChestPage", &canvas->transform(), {972, 1344}, &box);
   engine::Transform* b = &box->transform();
-  ui::MakeLabel("ChestTitle", b, "OPEN THE CHESTS", 86, ui::Palette::Ink(), {0.5f, 0.92f}, {880, 130});
+  ui::MakeLabel("ChestPageTitle", b, "OPEN THE CHESTS", 86, ui::Palette::Ink(), {0.5f, 0.92f}, {880, 130});
   auto* keysText = ui::MakeLabel("ChestKeysText", b, "", 56, ui::Palette::Ink(), {0.5f, 0.84f}, {700, 90});
   auto* keysBinder = keysText->gameObject().AddComponent<ValueText>();
   keysBinder->value = Int("ChestKeys");
   keysBinder->label = keysText;
   keysBinder->prefix = "KEYS: ";
+  ui::MakeLabel("ChestPageHint", b, "the last key opens a knife", 44, ui::Palette::Ink(), {0.5f, 0.78f},
+                {880, 80});
 
+  engine::RectTransform* grid = ui::MakeRect("ChestGrid", b, {0.5f, 0.45f}, {880, 860});
+  auto* layout = grid->gameObject().AddComponent<ShopUI::PageHandler>();
+  layout->myRectTransform = grid;
+  auto* legend = Db().Get<ShopUI::PageScriptableObject>(shop::PageAssetName(shop::kPages - 1).c_str());
+  const auto closed = ChestPicture("ChestClosed", {0.62f, 0.38f, 0.2f, 1}, {1.0f, 0.78f, 0.25f, 1});
+  const auto knife = ChestPicture("ChestKnife", {0.55f, 0.36f, 0.9f, 1}, {1, 1, 1, 1});
+  const auto money = ChestPicture("ChestCoins", {1.0f, 0.78f, 0.25f, 1}, {0.2f, 0.72f, 0.36f, 1});
+  for (int i = 0; i < 9; ++i) {
+    const float x = -290.0f + 290.0f * static_cast<float>(i % 3);
+    const float y = 290.0f - 290.0f * static_cast<float>(i / 3);
+    engine::Image* image = ui::MakeImage("Chest_" + std::to_string(i), &grid->transform(), {0.5f, 0.5f},
+                                         {240, 240}, Color::white(), 30, {x, y});
+    auto* button = image->gameObject().AddComponent<engine::Button>();
+    button->SetTargetGraphic(image);
+    auto* chest = image->gameObject().AddComponent<ShopUI::ShopPageItemHandler>();
+    chest->myRectTransform = &engine::RectTransform::Of(image->gameObject());
+    chest->myImageRectTransform = chest->myRectTransform;
+    chest->img_icon = image;
+    chest->spr_ChestIconClosed = closed;
+    chest->spr_Rewarded = knife;
+    chest->rewardsMoney = money;
+    chest->randomMoneyValue = {50, 100, 150, 200, 300};
+    chest->chestKeys = Int("ChestKeys");
+    chest->chestPageItems = legend;
+    chest->moneyCurrency = Int("MainScore");
+    button->onClick.AddPersistent(chest, &ShopUI::ShopPageItemHandler::OnButtonClickedInvoker);
+  }
   auto* page = panel->gameObject().AddComponent<ChestPageManager>();
   page->page = &panel->gameObject();
   page->pageHolder = &canvas->transform();
   page->pageSetup = &engine::RectTransform::Of(box->gameObject());
-  page->chestKeys = Int("ChestKeys");
-  page->unlockedItems = Db().Get<UnlockedItemsScriptableObject>("UnlockedItems");
-  page->chestItems = {21, 22, 23, 24, 25};
-  page->randomMoneyValue = {50, 100, 150, 200};
-  page->mainScore = Int("MainScore");
-  std::vector<Ref<engine::TextBase>> labels;
-  for (int i = 0; i < 9; ++i) {
-    const float x = -290.0f + 290.0f * static_cast<float>(i % 3);
-    const float y = 240.0f - 280.0f * static_cast<float>(i / 3);
-    engine::Button* chest = ui::MakeButton("Chest_" + std::to_string(i), b, "?", {0.5f, 0.5f}, {240, 240},
-                                           {0.72f, 0.48f, 0.25f, 1}, {x, y});
-    page->chestButtons.push_back(chest);
-    labels.emplace_back(chest->GetComponentInChildren<engine::TextBase>());
-  }
+  page->chestPage = legend;
   engine::Button* done =
-      ui::MakeButton("chestContinue", b, "CONTINUE", {0.5f, 0.07f}, {520, 140}, ui::Palette::Primary());
-  done->gameObject().SetActive(false);
-  Ref<GameObject> doneRef(&done->gameObject());
-  Ref<GameObject> panelRef(&panel->gameObject());
-  std::vector<Ref<engine::Button>> chests(page->chestButtons.begin(), page->chestButtons.end());
-  page->OnChestOpened.AddPersistent([labels, chests, doneRef](int index, int held) {
-    if (index < 0 || index >= static_cast<int>(labels.size())) return;
-    if (labels[index]) labels[index]->SetText(held < 0 ? "+" + std::to_string(-held) : "KNIFE!");
-    if (chests[index]) {
-      if (auto* image = chests[index]->GetComponent<engine::Image>())
-        image->SetColor(held < 0 ? kGold : kGreen);
-    }
-    if (Int("ChestKeys")->MyValue() <= 0) SetActive(doneRef, true);
-  });
-  OnClick(done, [panelRef] { SetActive(panelRef, false); });
+      ui::MakeButton("chestContinue", b, "CONTINUE", {0.5f, 0.06f}, {520, 140}, ui::Palette::Primary());
+  done->onClick.AddPersistent(&panel->gameObject(), &GameObject::SetActive, false);
   panel->gameObject().SetActive(false);
-  opener->ONChestPageOpen.AddPersistent([panelRef] { SetActive(panelRef, true); });
+  opener->ONChestPageOpen.AddPersistent(&panel->gameObject(), &GameObject::SetActive, true);
 }
 
 }  // namespace

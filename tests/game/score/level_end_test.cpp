@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
+#include "engine/render/Screen.h"
 #include "engine/sdk/SdkSimulator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
 #include "game/ads/NativeAdManger.h"
-#include "game/data/UnlockedItemsScriptableObject.h"
 #include "game/score/BonusLevelWInScreenChecker.h"
 #include "game/score/CheckForKeys.h"
 #include "game/score/ChestPageManager.h"
@@ -20,6 +20,9 @@
 #include "game/score/KeyUIHolder.h"
 #include "game/score/PopValue.h"
 #include "game/score/PopupValueDisplayHandler.h"
+#include "game/shop/PageHandler.h"
+#include "game/shop/PageScriptableObject.h"
+#include "game/shop/ShopPageItemHandler.h"
 #include "tests/game/score/ScoreFixture.h"
 
 namespace score_test {
@@ -227,30 +230,49 @@ TEST_F(Keys, ChestPageOpensWithExactlyThreeKeys) {
   }
 }
 
-TEST_F(Keys, EachChestCostsOneKeyAndTheLastHoldsAKnife) {
+TEST_F(Keys, ChestPageSetsUpItsChestsClosedAndSizesItself) {
   keys = Int("ChestKeys");
   keys->SetMyValue(3);
-  auto* owned = owned_.Make<UnlockedItemsScriptableObject>("UnlockedItems");
-  owned->AddId(21);
-  auto* page = engine::GameObject::Create("ChestPage")->AddComponent<ChestPageManager>();
-  page->chestKeys = keys;
-  page->unlockedItems = owned;
-  page->chestItems = {21, 22};
-  page->randomMoneyValue = {100};
-  page->mainScore = mainScore;
-  for (int i = 0; i < 4; ++i) page->chestButtons.push_back(nullptr);
-  std::vector<std::pair<int, int>> opened;
-  page->OnChestOpened.AddPersistent([&](int i, int held) { opened.emplace_back(i, held); });
+  auto* legend = owned_.Make<ShopUI::PageScriptableObject>("ChestPage");
+  legend->myItems.resize(4);
+  auto closed = std::make_shared<engine::Sprite>();
+  engine::GameObject* canvasGo = engine::GameObject::Create("Canvas");
+  engine::RectTransform::Of(*canvasGo).Stretch();
+  canvasGo->AddComponent<engine::Canvas>();
+  engine::GameObject* page = nullptr;
+  std::vector<ShopUI::ShopPageItemHandler*> chests;
+  {
+    engine::Runtime::BuildScope scope;
+    page = engine::GameObject::Create("ChestPage", &canvasGo->transform());
+    engine::RectTransform& box = engine::RectTransform::Of(*page);
+    auto* grid = engine::GameObject::Create("Grid", &page->transform());
+    auto* layout = grid->AddComponent<ShopUI::PageHandler>();
+    layout->myRectTransform = &engine::RectTransform::Of(*grid);
+    for (int i = 0; i < 3; ++i) {
+      auto* go = engine::GameObject::Create("Chest", &grid->transform());
+      auto* chest = go->AddComponent<ShopUI::ShopPageItemHandler>();
+      chest->img_icon = go->AddComponent<engine::Image>();
+      chest->spr_ChestIconClosed = closed;
+      chest->chestKeys = keys;
+      chest->opened = true;  // left open by an earlier visit
+      chests.push_back(chest);
+    }
+    auto* manager = page->AddComponent<ChestPageManager>();
+    manager->page = page;
+    manager->chestPage = legend;
+    manager->pageSetup = &box;
+  }
   Frames(1);
-  page->OpenChest(0);
-  page->OpenChest(0);  // opens once
-  page->OpenChest(1);
-  page->OpenChest(2);
-  page->OpenChest(3);  // no key left
-  EXPECT_EQ(keys->MyValue(), 0);
-  EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{0, -100}, {1, -100}, {2, 22}}));
-  EXPECT_EQ(mainScore->MyValue(), 200);
-  EXPECT_TRUE(owned->Contains(22));
+  for (auto* chest : chests) {
+    EXPECT_FALSE(chest->opened);
+    EXPECT_EQ(chest->img_icon->sprite(), closed);
+  }
+  const engine::Vector2 size = engine::RectTransform::Of(*page).sizeDelta();
+  EXPECT_NEAR(size.x, 0.9f * engine::Screen::width(), 1);
+  EXPECT_NEAR(size.y, 0.7f * engine::Screen::height(), 1);
+  chests[0]->OnButtonClickedInvoker();
+  chests[0]->OnButtonClickedInvoker();  // a chest opens once
+  EXPECT_EQ(keys->MyValue(), 2);
 }
 
 class Screens : public ScoreFixture {
