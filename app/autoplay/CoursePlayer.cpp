@@ -15,6 +15,7 @@
 #include "game/data/GameEvent.h"
 #include "game/data/GlobalDate.h"
 #include "game/data/IntValue.h"
+#include "game/world/LevelGeneration.h"
 
 namespace app {
 
@@ -33,6 +34,13 @@ bool FlagOf(const char* name) {
 }
 // Seconds a player looks at a screen before choosing.
 constexpr double kThink = 0.6;
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
 // Taps in the menu before the player gives up on starting a run.
 constexpr int kMenuTaps = 40;
 // Long enough for any end screen to come up or answer.
@@ -146,8 +154,11 @@ void CoursePlayer::EndLevel(JsonLines& out, bool win, const char* cause) {
   wins_ += win ? 1 : 0;
   cuts_ += levelCuts_;
   coins_ += coins;
-  nlohmann::json line = {{"level", level_},
-                         {"bonus", bonus_},
+  levelSecondsAll_.push_back(levelSeconds_);
+  nlohmann::json line = {{"level", played_.level},
+                         {"world", played_.world},
+                         {"pieces", played_.pieces},
+                         {"bonus", played_.bonus},
                          {"result", win ? "win" : "fail"},
                          {"cuts", levelCuts_},
                          {"coins", coins},
@@ -180,8 +191,19 @@ void CoursePlayer::NextLevel() {
 void CoursePlayer::PrintTotals(JsonLines& out) {
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
   const double safeWall = wall > 1e-9 ? wall : 1e-9;
+  // The median level's play, over all levels and over each run of ten levels played.
+  nlohmann::json byTen = nlohmann::json::array();
+  for (size_t i = 0; i < levelSecondsAll_.size(); i += 10) {
+    const auto from = levelSecondsAll_.begin() + static_cast<long>(i);
+    const auto to = levelSecondsAll_.begin() + static_cast<long>(std::min(i + 10, levelSecondsAll_.size()));
+    byTen.push_back(JsonLines::Number(static_cast<float>(Median({from, to}))));
+  }
   out.Write({{"autoplay",
               {{"levels", levels_},
+               {"winRate", JsonLines::Number(
+                               levels_ > 0 ? static_cast<float>(wins_) / static_cast<float>(levels_) : 0.f)},
+               {"medianSeconds", JsonLines::Number(static_cast<float>(Median(levelSecondsAll_)))},
+               {"medianSecondsByTen", byTen},
                {"wins", wins_},
                {"fails", levels_ - wins_},
                {"cuts", cuts_},
@@ -235,7 +257,13 @@ bool CoursePlayer::Frame(GameHost& host, JsonLines& out, std::string& error) {
         Enter(Phase::Play);
         menuTaps_ = 0;
         startZ_ = KnifeZ();
-        bonus_ = FlagOf("BonusLevelActive");
+        played_.level = ValueOf("PlayerLevel");
+        played_.world = ValueOf("CurrentWorld");
+        played_.bonus = FlagOf("BonusLevelActive");
+        if (auto* generation = engine::FindObjectOfType<LevelGeneration>(true))
+          played_.pieces = static_cast<int>(generation->placedTemplates().size());
+        else
+          played_.pieces = 0;
         pilot_.Reset();
         return true;
       }

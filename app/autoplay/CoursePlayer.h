@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "app/Autoplayer.h"
 #include "app/autoplay/KnifePilot.h"
@@ -64,7 +65,14 @@ class CoursePlayer : public Autoplayer {
   float endZ_ = 0;    // and when the run was lost
   bool fingerDown_ = false;
   engine::Vector2 fingerAt_{};
-  bool won_ = false, failed_ = false, offered_ = false, bonus_ = false;
+  bool won_ = false, failed_ = false, offered_ = false;
+  // What the level being played is: its index, world, course pieces and bonus flag.
+  struct Played {
+    int level = 0, world = 0, pieces = 0;
+    bool bonus = false;
+  } played_;
+  std::vector<double> levelSecondsAll_;
+  double startingSeconds_ = 0;
   bool answered_ = false, takeVideo_ = false, reload_ = false;
   std::set<std::string> opened_;
   std::unordered_set<std::string> ui_;

@@ -7,6 +7,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/scenes/ShopObjects.h"
 #include "content/scenes/UiKit.h"
+#include "content/scenes/WorldObjects.h"
 #include "content/values/Values.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/physics/Shapes.h"
@@ -43,6 +44,7 @@
 #include "game/flow/TapTOStartLogic.h"
 #include "game/knife/BigWeapon.h"
 #include "game/knife/PlayerWeaponChanger.h"
+#include "game/world/LevelGeneration.h"
 
 namespace content::scenes {
 
@@ -51,6 +53,10 @@ namespace {
 DataSystem::DataCenter* BuildManagers() {
   auto* dc = engine::GameObject::Create("DataCenter")->AddComponent<DataSystem::DataCenter>();
   dc->dataContainers = content::SaveContainers();
+  // The save event (restart, debug presets) stores the values before the next scene loads
+  // them back.
+  Listen(&dc->gameObject(), "OnTriggerSave")
+      ->OnRaiseEmpty.AddPersistent(dc, &DataSystem::DataCenter::SaveUsingSaveDataHolder);
 
   auto* events =
       engine::GameObject::Create("GlobalEventHolder")->AddComponent<DataSystem::GlobalEventHolder>();
@@ -242,15 +248,18 @@ void BuildGameScene() {
   QuilloManagers::ABTestingManager* ab = BuildAbManager(dc);
   BuildWorld();
   PreStartCanvasHandler* pre = BuildMenu();
+  LevelGeneration* generation = BuildLevelWorld();
+  BuildDiagnostics();
 
   auto* init = engine::GameObject::Create("GameInitializer")->AddComponent<GameLogic::GameInitializer>();
   init->OnGameInitialized = Event("OnGameInitialized");
   init->GI_initializablesList.emplace_back(ab, &ab->gameObject(), "ABTestingManager");
+  if (generation)
+    init->GI_initializablesList.emplace_back(generation, &generation->gameObject(), "LevelGeneration");
   init->GI_initializablesList.emplace_back(pre, &pre->gameObject(), "PreStartCanvasHandler");
   engine::GameObject* knife = content::BuildCourseLevel();
   BuildLevelHud();
   BuildLevelEndScreens(knife);
-  BuildDailyPanels(knife);
   engine::Ref<BigWeapon> offer(BuildBigWeaponOffer(knife));
   if (engine::GameObject* area = engine::GameObject::Find("StartArea"))
     if (auto* tap = area->GetComponent<TapTOStartLogic>())
@@ -261,6 +270,7 @@ void BuildGameScene() {
           onClosed();
       };
   BuildShopObjects(knife);
+  BuildDailyPanels(knife);
   WireRunFlow();
 }
 

@@ -21,6 +21,9 @@ void RegisterRedPacketPrefabs();
 void BuildRedPacketEntry(engine::Transform* menu);
 // The daily panels, the challenge banner and the menu buttons that open them.
 void BuildDailyPanels(engine::GameObject* knife);
+// The debug tools of the game scene, and the props load-test scene they open.
+void BuildDiagnostics();
+void BuildLoadTestScene();
 // Level advance on a win and the save on every save request, between the scene's managers.
 void WireRunFlow();
 }  // namespace scenes
