@@ -3,6 +3,8 @@
 #include <array>
 
 #include "content/course/CourseLayers.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
@@ -12,7 +14,10 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/data/BoolValue.h"
+#include "game/knife/IAmBox.h"
 #include "game/knife/KnifeTarget.h"
+#include "game/knife/TriggerDeath.h"
 #include "game/util/Taggable.h"
 #include "game/util/TagsHolder.h"
 
@@ -160,6 +165,32 @@ GameObject* MakeStone(const char* name, Vector3 base, Vector3 size) {
   go->transform().SetPosition(base + Vector3{0, size.y / 2, 0});
   Show(go, engine::MeshBuilder::Box(size, Palette::Stone()), Mat(Palette::Stone(), "Stone"));
   go->AddComponent<engine::BoxCollider>(size);
+  return go;
+}
+
+GameObject* MakeDeathVolume(const char* name, Vector3 center, Vector3 size) {
+  GameObject* go = GameObject::Create(name);
+  go->transform().SetPosition(center);
+  go->AddComponent<engine::BoxCollider>(size)->SetIsTrigger(true);
+  go->AddComponent<TriggerDeath>();
+  return go;
+}
+
+GameObject* MakeCrate(const char* name, Vector3 base, float side) {
+  GameObject* go = GameObject::Create(name);
+  go->SetLayer(kPiecesLayer);
+  go->transform().SetPosition(base + Vector3{0, side / 2, 0});
+  const Vector3 size{side, side, side};
+  Show(go, engine::MeshBuilder::Box(size, Palette::Crate()), Mat(Palette::Crate(), "Crate"));
+  go->AddComponent<engine::BoxCollider>(size);
+  auto* box = go->AddComponent<IAmBox>();
+  engine::Ref<engine::AudioSource> knock(go->AddComponent<engine::AudioSource>());
+  box->OnBoxHit.AddPersistent([knock] {
+    auto& db = engine::AssetDatabase::Instance();
+    auto* soundOn = db.Get<DataSystem::BoolValue>("SoundOn");
+    auto* clip = db.Get<engine::AudioClip>("Sounds/thud");
+    if (knock && clip && (!soundOn || soundOn->MyValue())) knock->PlayOneShot(clip, 0.5f);
+  });
   return go;
 }
 

@@ -272,13 +272,15 @@ WinParts BuildWin(engine::Transform* root, BonusLevelWInScreenChecker* checker,
     }
     // Watched: the score doubles and its callback starts the coins. Not watched: the coins
     // fly with the reward as it was.
+    auto granted = std::make_shared<bool>(false);
     ads->OpenAd(
         BonusLevelWInScreenChecker::kDoublePlacement,
-        [doubled] {
+        [doubled, granted] {
+          *granted = true;
           if (doubled) doubled->RaiseEmpty();
         },
-        [fx] {
-          if (fx) fx->StartSpread();
+        [fx, granted] {
+          if (!*granted && fx) fx->StartSpread();
         });
   });
   OnClick(normal, [state, c, cd, fx] {

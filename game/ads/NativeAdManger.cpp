@@ -48,36 +48,30 @@ bool NativeAdManger::IsAdReady(const std::string& adPos) {
   return ready;
 }
 
-void NativeAdManger::OpenAd(const std::string& _adpos, std::function<void()> action) {
-  OpenAd(_adpos, std::move(action), nullptr);
-}
-
 void NativeAdManger::OpenAd(const std::string& _adpos, std::function<void()> action,
-                            std::function<void()> notGranted) {
+                            std::function<void()> ended) {
   if (GlobalDate::isSucai || GlobalDate::isCommon) {
     RunIf(action);
+    RunIf(ended);
     return;
   }
   if (!IsAdReady(_adpos)) {
     PopTip("视频广告未加载完成，请稍后再试！");
-    RunIf(notGranted);
+    RunIf(ended);
     return;
   }
   // The reward and the pause it starts belong to the request: they still apply when the
   // caller's panel or scene is gone by the time the video ends.
   engine::Ref<NativeAdManger> self(this);
-  ChannelAds::Open(_adpos,
-                   Once([self, action = std::move(action), notGranted = std::move(notGranted)](int result) {
+  ChannelAds::Open(_adpos, Once([self, action = std::move(action), ended = std::move(ended)](int result) {
                      NativeAdManger* m = self.get();
                      if (result == ChannelAds::Failed) {
                        if (m) m->PopTip("视频广告未观看完整！");
-                       RunIf(notGranted);
                      } else if (result == ChannelAds::Success && action) {
                        if (m) m->openPlaqueAdTime = AdClock::After(AdClock::Now(), 10);
                        action();
-                     } else if (result != ChannelAds::Success) {
-                       RunIf(notGranted);
                      }
+                     RunIf(ended);
                    }));
 }
 
