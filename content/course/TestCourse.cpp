@@ -6,6 +6,7 @@
 #include "content/course/CourseKit.h"
 #include "content/course/CourseLayers.h"
 #include "content/course/KnifePrefab.h"
+#include "content/course/WheelEnd.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -196,6 +197,7 @@ CourseLayout BuildTestCourse() {
   targets += 1;
 
   BuildFinish(45, layout);
+  course::BuildWheelEnd(45);
 
   // Whatever falls off the course lands on this; whatever falls past it ends in the volume
   // below.

@@ -1,8 +1,9 @@
 // Scene 1: the game scene. The data center loads first, then the managers, the
 // initialisation chain (A/B switches, then the pre-start canvas that waits for the tap),
-// the course floor, the menu and a simple end panel.
+// the course floor, the menu, the level HUD and the level-end screens.
 #include "content/Wiring.h"
 #include "content/course/TestCourse.h"
+#include "content/scenes/LevelEnd.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/ShopObjects.h"
 #include "content/scenes/UiKit.h"
@@ -217,28 +218,6 @@ PreStartCanvasHandler* BuildMenu() {
   return handler;
 }
 
-void BuildEndPanel() {
-  engine::Canvas* canvas = ui::MakeCanvas("ResultCanvas", 20);
-  engine::Image* panel =
-      ui::MakeImage("EndPanel", &canvas->transform(), {0.5f, 0.5f}, {}, ui::Palette::Shade());
-  engine::Image* box =
-      ui::MakeImage("EndBox", &panel->transform(), {0.5f, 0.5f}, {860, 620}, ui::Palette::Panel(), 48);
-  ui::MakeLabel("EndTitle", &box->transform(), "LEVEL OVER", 80, ui::Palette::Ink(), {0.5f, 0.7f},
-                {760, 140});
-  engine::Button* button = ui::MakeButton("RestartButton", &box->transform(), "CONTINUE", {0.5f, 0.28f},
-                                          {520, 150}, ui::Palette::Primary());
-  auto* restart = button->gameObject().AddComponent<RestartButton>();
-  restart->m_RestartObject = Db().Get<DataSystem::RestartScriptableObject>("RestartScriptableObject");
-  restart->m_GameEvent = Event("OnTriggerSave");
-  restart->m_UseFSOnRestart = Bool("UseFSOnRestart");
-  button->onClick.AddPersistent(restart, &RestartButton::OnButtonClicked);
-  panel->gameObject().SetActive(false);
-  // The result screens take this over; until then the run's end shows this panel.
-  for (const char* end : {"OnGameFailed", "OnGameSuccess"})
-    Listen(&canvas->gameObject(), end)
-        ->OnRaiseEmpty.AddPersistent(&panel->gameObject(), &engine::GameObject::SetActive, true);
-}
-
 // The big-weapon offer: a canvas that stays off until the start tap of its levels opens it.
 BigWeapon* BuildBigWeaponOffer(engine::GameObject* knife) {
   engine::Canvas* canvas = ui::MakeCanvas("BigWeapon", 30);
@@ -274,7 +253,6 @@ void BuildGameScene() {
   BuildWorld();
   PreStartCanvasHandler* pre = BuildMenu();
   LevelGeneration* generation = BuildLevelWorld();
-  BuildEndPanel();
   BuildDiagnostics();
 
   auto* init = engine::GameObject::Create("GameInitializer")->AddComponent<GameLogic::GameInitializer>();
@@ -284,6 +262,8 @@ void BuildGameScene() {
     init->GI_initializablesList.emplace_back(generation, &generation->gameObject(), "LevelGeneration");
   init->GI_initializablesList.emplace_back(pre, &pre->gameObject(), "PreStartCanvasHandler");
   engine::GameObject* knife = content::BuildCourseLevel();
+  BuildLevelHud();
+  BuildLevelEndScreens(knife);
   engine::Ref<BigWeapon> offer(BuildBigWeaponOffer(knife));
   if (engine::GameObject* area = engine::GameObject::Find("StartArea"))
     if (auto* tap = area->GetComponent<TapTOStartLogic>())
@@ -296,7 +276,6 @@ void BuildGameScene() {
   BuildShopObjects(knife);
   BuildDailyPanels(knife);
   WireRunFlow();
-  BuildLevelEndStandIns();
   BuildAbTestObjects();
   BuildPrivacyEntry();
   SyncAmbience();

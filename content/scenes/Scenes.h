@@ -26,9 +26,6 @@ void BuildDiagnostics();
 void BuildLoadTestScene();
 // Level advance on a win and the save on every save request, between the scene's managers.
 void WireRunFlow();
-// The run's end and the picked-up key while the level-end screens are missing (see
-// LevelEndStandIns.cpp).
-void BuildLevelEndStandIns();
 // The menu's coin balance and cohort line, which follow the A/B switches.
 void BuildAbTestObjects();
 // The menu's privacy-policy button.

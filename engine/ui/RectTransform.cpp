@@ -112,8 +112,9 @@ void RectTransform::GetScreenCorners(Vector2 out[4]) const {
 
 bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
   const float sf = canvas() ? canvas()->rootCanvas()->scaleFactor() : 1.f;
-  const Affine2D inv = (Affine2D::Scale({sf, sf}) * localToCanvas()).Inverse();
-  return rect().Contains(inv.Apply(screen));
+  const Affine2D toScreen = Affine2D::Scale({sf, sf}) * localToCanvas();
+  if (!toScreen.Invertible()) return false;
+  return rect().Contains(toScreen.Inverse().Apply(screen));
 }
 
 Canvas* RectTransform::canvas() const { return GetComponentInParent<Canvas>(); }

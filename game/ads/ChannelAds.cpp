@@ -77,6 +77,10 @@ void ChannelAds::OpenExitDialog() {
   if (sdk::PayService* pay = Pay()) pay->OpenExitDialog();
 }
 
+void ChannelAds::OpenMoreGames() {
+  if (sdk::PayService* pay = Pay()) pay->OpenMoreGames();
+}
+
 void ChannelAds::ExitProcess(int /*status*/) { engine::Requests::Quit(); }
 
 void ChannelAds::Event(const std::string& name) {

@@ -28,6 +28,8 @@ class ChannelAds {
 
   static bool HasExitDialog();
   static void OpenExitDialog();
+  // The channel's more-games page.
+  static void OpenMoreGames();
   // Ends the process through the platform (recorded instead in headless runs).
   static void ExitProcess(int status);
 

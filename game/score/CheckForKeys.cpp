@@ -1,0 +1,7 @@
+#include "game/score/CheckForKeys.h"
+
+#include "game/data/IntValue.h"
+
+void CheckForKeys::OnEnable() {
+  if (chestKeys && chestKeys->MyValue() == kKeysForChests) ONChestPageOpen.Invoke();
+}
