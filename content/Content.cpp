@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/scenes/PresentationObjects.h"
 #include "content/scenes/Scenes.h"
 #include "content/sounds/SynthSounds.h"
 #include "content/values/Values.h"
@@ -10,6 +11,7 @@ void RegisterContent() {
   // Values and events first: everything else is wired to them.
   RegisterValues();
   RegisterSounds();
+  scenes::RegisterPresentationAssets();
   RegisterScenes();
 }
 

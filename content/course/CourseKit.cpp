@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/course/CourseLayers.h"
+#include "content/sounds/SynthSounds.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
@@ -11,8 +12,9 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
 #include "game/knife/KnifeTarget.h"
+#include "game/presentation/ParticleWorker.h"
+#include "game/presentation/PlaySound.h"
 #include "game/util/Taggable.h"
 #include "game/util/TagsHolder.h"
 
@@ -90,18 +92,12 @@ GameObject* MakePlank(const char* name, float z0, float z1, float top, float wid
 }
 
 namespace {
-// The puff a target gives when it is cut: a burst in the colour of its inside.
-void AddCutPuff(GameObject* target, engine::Color inside) {
-  GameObject* puff = GameObject::Create("CutPuff", &target->transform());
-  auto* ps = puff->AddComponent<engine::ParticleSystem>();
-  ps->lifetime = 0.55f;
-  ps->startSpeed = 3.2f;
-  ps->startSize = 0.16f;
-  ps->endSize = 0.04f;
-  ps->startColor = inside;
-  ps->endColor = inside.WithAlpha(0);
-  ps->gravityModifier = 0.6f;
-  ps->coneAngle = 80;
+// A cut target's puff (a pooled copy in the colour of its inside) and its chop.
+void AddCutEffect(GameObject* target, KnifeTarget* t, int colorIndex) {
+  auto* worker = target->AddComponent<ParticleWorker>();
+  worker->selectedid = colorIndex % static_cast<int>(kTargetColors.size());
+  t->UseNewSound = true;
+  target->AddComponent<PlaySound>()->selectedSoundIDs = {kSoundCut};
 }
 }  // namespace
 
@@ -117,7 +113,7 @@ GameObject* MakeTarget(const char* name, Vector3 base, int colorIndex, engine::T
   go->AddComponent<engine::MeshCollider>(mesh);
   auto* t = go->AddComponent<KnifeTarget>();
   t->capMat = Mat(Palette::TargetInside(colorIndex), "TargetInside");
-  AddCutPuff(go, Palette::TargetInside(colorIndex));
+  AddCutEffect(go, t, colorIndex);
   return go;
 }
 
@@ -137,7 +133,7 @@ GameObject* MakeStack(const char* name, Vector3 base, int count, TagsHolder* tag
     box->AddComponent<engine::BoxCollider>(size);
     auto* t = box->AddComponent<KnifeTarget>();
     t->capMat = Mat(Palette::TargetInside(i), "TargetInside");
-    AddCutPuff(box, Palette::TargetInside(i));
+    AddCutEffect(box, t, i);
   }
   return stack;
 }

@@ -2,7 +2,9 @@
 // initialisation chain (A/B switches, then the pre-start canvas that waits for the tap),
 // the course floor, the menu and a simple end panel.
 #include "content/course/TestCourse.h"
+#include "content/scenes/PresentationObjects.h"
 #include "content/scenes/Scenes.h"
+#include "content/scenes/ScreenTexts.h"
 #include "content/scenes/UiKit.h"
 #include "content/values/Values.h"
 #include "engine/core/AssetDatabase.h"
@@ -306,6 +308,8 @@ void BuildGameScene() {
         else if (onClosed)
           onClosed();
       };
+  BuildGamePresentation(knife);
+  LocaliseGameScreens();
 }
 
 }  // namespace content::scenes

@@ -1,0 +1,7 @@
+#pragma once
+// Puts the translations on the labels of each scene's screens (after they are built).
+namespace content::scenes {
+void LocaliseLoadingScreen();
+void LocaliseGameScreens();
+void LocaliseMapScreen();
+}  // namespace content::scenes
