@@ -164,8 +164,8 @@ bool HeadlessRunner::Prefs(const Command& c, std::string& error) {
   using engine::PlayerPrefs;
   switch (c.cmd) {
     case Cmd::PrefsSet:
-      if (c.prefType == PrefType::Int) PlayerPrefs::SetInt(c.name, std::stoi(c.value));
-      if (c.prefType == PrefType::Float) PlayerPrefs::SetFloat(c.name, std::stof(c.value));
+      if (c.prefType == PrefType::Int) PlayerPrefs::SetInt(c.name, c.intValue);
+      if (c.prefType == PrefType::Float) PlayerPrefs::SetFloat(c.name, c.floatValue);
       if (c.prefType == PrefType::String) PlayerPrefs::SetString(c.name, c.value);
       return true;
     case Cmd::PrefsGet:

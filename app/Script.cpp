@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace app {
@@ -66,7 +67,7 @@ std::optional<Condition> ParseCondition(std::string_view text, std::string& erro
       error = std::string(kind) + " takes one name";
       return std::nullopt;
     }
-    c.kind = kind == "state" ? Condition::Kind::State
+    c.kind = kind == "state"    ? Condition::Kind::State
              : kind == "active" ? Condition::Kind::Active
                                 : Condition::Kind::Event;
     c.name = std::string(words[0]);
@@ -155,7 +156,8 @@ ParseResult ParseCommand(std::string_view lineText, int lineNumber) {
     c.cmd = Cmd::Tap;
     if (args.empty()) return done();
     double x = 0, y = 0;
-    if (args.size() != 2 || !ToDouble(args[0], x) || !ToDouble(args[1], y) || x < 0 || x > 1 || y < 0 || y > 1)
+    if (args.size() != 2 || !ToDouble(args[0], x) || !ToDouble(args[1], y) || x < 0 || x > 1 || y < 0 ||
+        y > 1)
       return fail("tap takes X Y between 0 and 1");
     c.x = static_cast<float>(x);
     c.y = static_cast<float>(y);
@@ -209,12 +211,16 @@ ParseResult ParseCommand(std::string_view lineText, int lineNumber) {
       c.value = std::string(tail);
       if (type == "int") {
         long n = 0;
-        if (!ToLong(tail, n) || n < INT32_MIN || n > INT32_MAX) return fail("prefs set int needs a whole number");
+        if (!ToLong(tail, n) || n < INT32_MIN || n > INT32_MAX)
+          return fail("prefs set int needs a whole number");
         c.prefType = PrefType::Int;
+        c.intValue = static_cast<int>(n);
       } else if (type == "float") {
         double d = 0;
-        if (!ToDouble(tail, d)) return fail("prefs set float needs a number");
+        if (!ToDouble(tail, d) || std::fabs(d) > std::numeric_limits<float>::max())
+          return fail("prefs set float needs a number a float can hold");
         c.prefType = PrefType::Float;
+        c.floatValue = static_cast<float>(d);
       } else if (type == "string") {
         c.prefType = PrefType::String;  // an empty string is a value too
       } else {

@@ -42,6 +42,8 @@ struct Command {
   std::string name;     // object, value, key, placement, switch, parameter or field
   std::string value;    // text of a value to set
   PrefType prefType = PrefType::Int;
+  int intValue = 0;      // prefs set int, as parsed
+  float floatValue = 0;  // prefs set float, as parsed (within a float's range)
   bool flag = false;    // sdk ready
   IsoTime time;         // clock set
   Condition cond;       // until

@@ -1,5 +1,7 @@
 #include "app/autoplay/CoursePlayer.h"
 
+#include <algorithm>
+
 #include "app/GameHost.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
@@ -26,6 +28,23 @@ int ValueOf(const char* name) {
 }
 // Seconds to let the end of a level play out before moving on.
 constexpr double kEndPause = 1.0;
+
+float KnifeZ() {
+  const engine::GameObject* knife = engine::GameObject::Find("Knife");
+  return knife ? knife->transform().position().z : 0.f;
+}
+
+// Where the course's finish begins: the nearest prize slab.
+float FinishZ() {
+  float z = 0;
+  bool any = false;
+  for (const engine::GameObject* slab : engine::GameObject::FindGameObjectsWithTag("SafeSpot_Finish")) {
+    const float s = slab->transform().position().z;
+    z = any ? std::min(z, s) : s;
+    any = true;
+  }
+  return z;
+}
 }  // namespace
 
 void CoursePlayer::Begin(GameHost& host, int levels, JsonLines&) {
@@ -36,7 +55,9 @@ void CoursePlayer::Begin(GameHost& host, int levels, JsonLines&) {
   wallStart_ = std::chrono::steady_clock::now();
   events_ = DataSystem::GameEvent::OnAnyRaise.Subscribe([this](const std::string& name) {
     if (phase_ != Phase::Play) return;
-    if (name == "OnTargetCut" || name == "OnTargetCutCustomScore") ++levelCuts_;
+    if (name == "OnCheckPointReached") checkpointFrame_ = engine::Time::frameCount();
+    if (name == "OnTargetCut") ++levelCuts_;
+    if (name == "OnTargetCutCustomScore" && checkpointFrame_ != engine::Time::frameCount()) ++levelCuts_;
     if (name == "OnGameSuccess") won_ = true;
     if (name == "OnGameFailed") failed_ = true;
     // The bot does not watch extra-life videos: an offer ends the run as a fail.
@@ -51,17 +72,24 @@ void CoursePlayer::Tap(GameHost& host, bool down) {
   fingerDown_ = down;
 }
 
-void CoursePlayer::EndLevel(JsonLines& out, bool win) {
+void CoursePlayer::EndLevel(JsonLines& out, bool win, const char* cause) {
   const int coins = ValueOf("InGameScore");
   wins_ += win ? 1 : 0;
   cuts_ += levelCuts_;
   coins_ += win ? coins : 0;
-  out.Write({{"level", level_},
-             {"result", win ? "win" : "fail"},
-             {"cuts", levelCuts_},
-             {"coins", win ? coins : 0},
-             {"seconds", JsonLines::Number(static_cast<float>(levelSeconds_))},
-             {"frames", levelFrames_}});
+  nlohmann::json line = {{"level", level_},
+                         {"result", win ? "win" : "fail"},
+                         {"cuts", levelCuts_},
+                         {"coins", win ? coins : 0},
+                         {"seconds", JsonLines::Number(static_cast<float>(levelSeconds_))},
+                         {"frames", levelFrames_}};
+  if (!win) {
+    // Where along the course the run ended, 0 at the start and 1 at the finish.
+    const float length = FinishZ() - startZ_;
+    line["cause"] = cause;
+    line["progress"] = JsonLines::Number(length > 1e-3f ? (KnifeZ() - startZ_) / length : 0.f);
+  }
+  out.Write(line);
   phase_ = Phase::Ended;
   phaseSeconds_ = 0;
 }
@@ -127,6 +155,7 @@ bool CoursePlayer::Frame(GameHost& host, JsonLines& out, std::string& error) {
       if (GlobalDate::gameState == GlobalDate::GameState::PLAY) {
         phase_ = Phase::Play;
         phaseSeconds_ = 0;
+        startZ_ = KnifeZ();
         pilot_.Reset();
       } else if (phaseSeconds_ > 2) {
         phase_ = Phase::WaitMenu;  // the tap went to something else (an offer); try again
@@ -136,12 +165,12 @@ bool CoursePlayer::Frame(GameHost& host, JsonLines& out, std::string& error) {
       ++levelFrames_;
       levelSeconds_ += dt;
       if (won_ || failed_) {
-        EndLevel(out, won_);
+        EndLevel(out, won_, "death");
         return true;
       }
       if (levelSeconds_ > levelTimeLimit) {
         engine::Debug::LogWarning("autoplay: level " + std::to_string(level_) + " ran out of time");
-        EndLevel(out, false);
+        EndLevel(out, false, "timeout");
         return true;
       }
       engine::GameObject* knife = engine::GameObject::Find("Knife");

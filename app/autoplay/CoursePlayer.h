@@ -3,6 +3,7 @@
 // knife with a KnifePilot, records the result when the level is won or lost, and moves on
 // through the game's own restart. Prints a line per level and the totals.
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -23,7 +24,8 @@ class CoursePlayer : public Autoplayer {
  private:
   enum class Phase { WaitMenu, WaitPlay, Play, Ended, Done };
   void Tap(GameHost& host, bool down);
-  void EndLevel(JsonLines& out, bool win);
+  // `cause` says why a lost level ended ("death", "timeout").
+  void EndLevel(JsonLines& out, bool win, const char* cause);
   void NextLevel();
   void PrintTotals(JsonLines& out);
 
@@ -31,9 +33,12 @@ class CoursePlayer : public Autoplayer {
   Phase phase_ = Phase::WaitMenu;
   int levels_ = 0, level_ = 0;
   int wins_ = 0, cuts_ = 0, levelCuts_ = 0;
+  // The frame of the last checkpoint: its bonus comes as a custom score, yet is no cut.
+  int64_t checkpointFrame_ = -1;
   long long coins_ = 0;
   long long frames_ = 0, levelFrames_ = 0;
   double simSeconds_ = 0, levelSeconds_ = 0, phaseSeconds_ = 0;
+  float startZ_ = 0;  // the knife's z when the level's play began
   bool fingerDown_ = false;
   bool won_ = false, failed_ = false;
   engine::Subscription events_;

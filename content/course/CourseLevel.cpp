@@ -1,4 +1,4 @@
-#include "content/course/CourseCamera.h"
+#include "content/Wiring.h"
 #include "content/course/KnifePrefab.h"
 #include "content/course/TestCourse.h"
 #include "engine/core/AssetDatabase.h"
@@ -12,23 +12,13 @@
 #include "game/knife/CheckPointRestart.h"
 #include "game/presentation/CallHaptic.h"
 #include "game/score/ScoreManager.h"
+#include "game/world/CourseCamera.h"
 
 namespace content {
 
 using engine::GameObject;
 
 namespace {
-
-engine::AssetDatabase& Db() { return engine::AssetDatabase::Instance(); }
-DataSystem::BoolValue* Bool(const char* n) { return Db().Get<DataSystem::BoolValue>(n); }
-DataSystem::IntValue* Int(const char* n) { return Db().Get<DataSystem::IntValue>(n); }
-DataSystem::GameEvent* Event(const char* n) { return Db().Get<DataSystem::GameEvent>(n); }
-
-DataSystem::GameEventListeners* Listen(GameObject* on, const char* event) {
-  auto* l = on->AddComponent<DataSystem::GameEventListeners>();
-  l->Event = Event(event);
-  return l;
-}
 
 void BuildScoreManager() {
   GameObject* go = GameObject::Create("ScoreManager");
@@ -42,20 +32,14 @@ void BuildScoreManager() {
   sm->currentCUts = Int("CurrentCuts");
   sm->multiplier = Int("Multiplier");
   sm->bonusLevelActive = Bool("BonusLevelActive");
-  engine::Ref<QuilloManagers::ScoreManager> ref(sm);
-  Listen(go, "OnTargetCutPositionMultiplierScenario")->OnRaiseVector3.AddPersistent([ref](engine::Vector3 p) {
-    if (ref) ref->OnTargetCutPositionMultiplierScenario(p);
-  });
-  Listen(go, "OnTargetCutCustomScore")->OnRaiseIntVector3.AddPersistent([ref](int score, engine::Vector3 p) {
-    if (ref) ref->OnTargetCutCustomScore(score, p);
-  });
+  using QuilloManagers::ScoreManager;
+  Listen(go, "OnTargetCutPositionMultiplierScenario")
+      ->OnRaiseVector3.AddPersistent(sm, &ScoreManager::OnTargetCutPositionMultiplierScenario);
+  Listen(go, "OnTargetCutCustomScore")
+      ->OnRaiseIntVector3.AddPersistent(sm, &ScoreManager::OnTargetCutCustomScore);
   // A won level pays at least the minimum reward.
-  Listen(go, "OnGameSuccess")->OnRaiseEmpty.AddPersistent([ref] {
-    if (ref) ref->MinimumReward();
-  });
-  Listen(go, "OnDoubleMoneyPlayed")->OnRaiseEmpty.AddPersistent([ref] {
-    if (ref) ref->DoubleTheScore();
-  });
+  Listen(go, "OnGameSuccess")->OnRaiseEmpty.AddPersistent(sm, &ScoreManager::MinimumReward);
+  Listen(go, "OnDoubleMoneyPlayed")->OnRaiseEmpty.AddPersistent(sm, &ScoreManager::DoubleTheScore);
 }
 
 void BuildCheckPointRestart() {
@@ -65,13 +49,10 @@ void BuildCheckPointRestart() {
   restart->OnGameFailed = Event("OnGameFailed");
   restart->gameOver = Bool("GameOver");
   restart->OnExtraLifeRequest = Event("OnExtraLifeRequest");
-  engine::Ref<CheckPointRestart> ref(restart);
-  Listen(go, "OnCheckPointReached")->OnRaiseVector3.AddPersistent([ref](engine::Vector3 p) {
-    if (ref) ref->OnCheckPointReached(p);
-  });
-  Listen(go, "OnGameRestartRequest")->OnRaiseEmpty.AddPersistent([ref] {
-    if (ref) ref->RestartTOCheckPoint();
-  });
+  Listen(go, "OnCheckPointReached")
+      ->OnRaiseVector3.AddPersistent(restart, &CheckPointRestart::OnCheckPointReached);
+  Listen(go, "OnGameRestartRequest")
+      ->OnRaiseEmpty.AddPersistent(restart, &CheckPointRestart::RestartTOCheckPoint);
 }
 
 // The run is in play from the moment the initialisation chain completes (the start tap).
@@ -97,8 +78,8 @@ void BuildLevelObjects(GameObject* knife, GameObject* camera) {
     camera->SetTag("MainCamera");
     camera->AddComponent<engine::Camera>();
   }
-  auto* follow = camera->GetComponent<course::CourseCamera>();
-  if (!follow) follow = camera->AddComponent<course::CourseCamera>();
+  auto* follow = camera->GetComponent<CourseCamera>();
+  if (!follow) follow = camera->AddComponent<CourseCamera>();
   follow->target = knife;
 }
 

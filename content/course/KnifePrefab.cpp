@@ -1,5 +1,6 @@
 #include "content/course/KnifePrefab.h"
 
+#include "content/Wiring.h"
 #include "content/course/CourseLayers.h"
 #include "content/course/KnifeModel.h"
 #include "engine/core/AssetDatabase.h"
@@ -31,23 +32,12 @@ using engine::Vector3;
 
 namespace {
 
-engine::AssetDatabase& Db() { return engine::AssetDatabase::Instance(); }
-DataSystem::BoolValue* Bool(const char* n) { return Db().Get<DataSystem::BoolValue>(n); }
-DataSystem::IntValue* Int(const char* n) { return Db().Get<DataSystem::IntValue>(n); }
-DataSystem::GameEvent* Event(const char* n) { return Db().Get<DataSystem::GameEvent>(n); }
-
 // The mesh's parts, measured from its guard (the origin): the blade runs up to 0.73, the
 // handle and pommel down to about -0.5.
 constexpr float kBladeBottom = 0.05f, kBladeTop = 0.73f;
 constexpr float kHandleBottom = -0.5f, kGuardTop = 0.05f;
 // How deep the blade sits in the plank when the knife starts.
 constexpr float kStartDepth = 0.3f;
-
-DataSystem::GameEventListeners* Listen(GameObject* on, const char* event) {
-  auto* l = on->AddComponent<DataSystem::GameEventListeners>();
-  l->Event = Event(event);
-  return l;
-}
 
 }  // namespace
 
@@ -153,16 +143,9 @@ GameObject* BuildKnife(Vector3 position, const course::KnifeTuning& tuning) {
   changer->useShop = Bool("UseShop");
 
   // Editor bindings of the mover's handlers to the global events.
-  engine::Ref<KnifeMover> ref(mover);
-  Listen(root, "OnItargetableRaise")->OnRaiseITargetable.AddPersistent([ref](ITargetable* t) {
-    if (ref) ref->OnITargetReceive(t);
-  });
-  Listen(root, "OnGameSuccess")->OnRaiseEmpty.AddPersistent([ref] {
-    if (ref) ref->OnGameSuccess();
-  });
-  Listen(root, "OnGameRestartRequest")->OnRaiseEmpty.AddPersistent([ref] {
-    if (ref) ref->OnrestartRequest();
-  });
+  Listen(root, "OnItargetableRaise")->OnRaiseITargetable.AddPersistent(mover, &KnifeMover::OnITargetReceive);
+  Listen(root, "OnGameSuccess")->OnRaiseEmpty.AddPersistent(mover, &KnifeMover::OnGameSuccess);
+  Listen(root, "OnGameRestartRequest")->OnRaiseEmpty.AddPersistent(mover, &KnifeMover::OnrestartRequest);
   return root;
 }
 

@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "content/course/CourseCamera.h"
+#include "content/Wiring.h"
 #include "content/course/CourseKit.h"
 #include "content/course/CourseLayers.h"
-#include "content/course/FinishLine.h"
 #include "content/course/KnifePrefab.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
@@ -24,6 +23,7 @@
 #include "game/knife/SafePointReached.h"
 #include "game/knife/SlabHandler.h"
 #include "game/presentation/BlipManager.h"
+#include "game/world/FinishLine.h"
 
 namespace content {
 
@@ -33,10 +33,6 @@ using engine::GameObject;
 using engine::Vector3;
 
 namespace {
-
-engine::AssetDatabase& Db() { return engine::AssetDatabase::Instance(); }
-DataSystem::IntValue* Int(const char* n) { return Db().Get<DataSystem::IntValue>(n); }
-DataSystem::GameEvent* Event(const char* n) { return Db().Get<DataSystem::GameEvent>(n); }
 
 void Show(GameObject* go, engine::Mesh mesh, Color color, const char* material) {
   go->AddComponent<engine::MeshFilter>(std::make_shared<engine::Mesh>(std::move(mesh)));
@@ -132,12 +128,12 @@ void BuildFinish(float z0, CourseLayout& layout) {
   constexpr float kLength = 1.4f;
   constexpr int kCount = 10;
   GameObject* finish = GameObject::Create("Finish");
-  auto* line = finish->AddComponent<course::FinishLine>();
-  engine::Ref<course::FinishLine> lineRef(line);
+  auto* line = finish->AddComponent<FinishLine>();
   for (int i = 0; i < kCount; ++i) {
     const float a = z0 + kLength * static_cast<float>(i);
     const Color c = Palette::Slab(i, kCount);
-    GameObject* slab = course::MakePlank(("Slab_" + std::to_string(i)).c_str(), a, a + kLength - 0.05f, 0, 2.6f, c);
+    GameObject* slab =
+        course::MakePlank(("Slab_" + std::to_string(i)).c_str(), a, a + kLength - 0.05f, 0, 2.6f, c);
     slab->transform().SetParent(&finish->transform(), true);
     slab->SetTag("SafeSpot_Finish");
     auto* handler = slab->AddComponent<SlabHandler>();
@@ -145,9 +141,7 @@ void BuildFinish(float z0, CourseLayout& layout) {
     handler->ingamescore = Int("InGameScore");
     handler->mainScore = Int("MainScore");
     handler->extraScore = Int("ExtraScore");
-    handler->IAmHit.AddPersistent([lineRef](SlabHandler* s) {
-      if (lineRef) lineRef->OnSlabHit(s);
-    });
+    handler->IAmHit.AddPersistent(line, &FinishLine::OnSlabHit);
     auto* blip = slab->AddComponent<BlipManager>();
     blip->blipToMat = engine::Material::Create(Color::Lerp(c, Color::white(), 0.7f), "SlabBlip");
   }

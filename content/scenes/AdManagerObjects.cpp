@@ -56,13 +56,8 @@ void BuildAdManager() {
                                         {340, 130}, ui::Palette::Primary());
   engine::Button* quit = ui::MakeButton("btnQuit", &box->transform(), "退出游戏", {0.72f, 0.25f}, {340, 130},
                                         {0.55f, 0.58f, 0.66f, 1});
-  engine::Ref<NativeAdManger> ref(ads);
-  stay->onClick.AddPersistent([ref] {
-    if (ref) ref->OnCloseExit();
-  });
-  quit->onClick.AddPersistent([ref] {
-    if (ref) ref->OnCloseGame();
-  });
+  stay->onClick.AddPersistent(ads, &NativeAdManger::OnCloseExit);
+  quit->onClick.AddPersistent(ads, &NativeAdManger::OnCloseGame);
   exitPanel->gameObject().SetActive(false);
   ads->exitPanel = &exitPanel->gameObject();
 }

@@ -1,6 +1,7 @@
 // Scene 1: the game scene. The data center loads first, then the managers, the
 // initialisation chain (A/B switches, then the pre-start canvas that waits for the tap),
 // the course floor, the menu and a simple end panel.
+#include "content/Wiring.h"
 #include "content/course/TestCourse.h"
 #include "content/scenes/PresentationObjects.h"
 #include "content/scenes/Scenes.h"
@@ -46,19 +47,6 @@
 namespace content::scenes {
 
 namespace {
-
-engine::AssetDatabase& Db() { return engine::AssetDatabase::Instance(); }
-DataSystem::IntValue* Int(const char* n) { return Db().Get<DataSystem::IntValue>(n); }
-DataSystem::BoolValue* Bool(const char* n) { return Db().Get<DataSystem::BoolValue>(n); }
-DataSystem::GameEvent* Event(const char* n) { return Db().Get<DataSystem::GameEvent>(n); }
-ABTest* Test(const char* n) { return Db().Get<ABTest>(n); }
-
-// An editor-style listener: `response` runs whenever `event` is raised while it is enabled.
-void Answer(engine::GameObject* on, const char* event, std::function<void()> response) {
-  auto* l = on->AddComponent<DataSystem::GameEventListeners>();
-  l->Event = Event(event);
-  l->OnRaiseEmpty.AddPersistent(std::move(response));
-}
 
 DataSystem::DataCenter* BuildManagers() {
   auto* dc = engine::GameObject::Create("DataCenter")->AddComponent<DataSystem::DataCenter>();
@@ -171,23 +159,17 @@ void BuildExtraMoney(engine::Transform* parent) {
   extra->moneyButtonHolder = holder;
   extra->mainScore = Int("MainScore");
   extra->extraScoreValue = Int("ExtraScore");
-  engine::Ref<GetExtraMoneyRW> ref(extra);
-  button->onClick.AddPersistent([ref] {
-    if (ref) ref->GetExtraMoney();
-  });
-  Answer(holder, "OnGetExtraMoneyPlayed", [ref] {
-    if (ref) ref->ExtraMoneyRarned();
-  });
+  button->onClick.AddPersistent(extra, &GetExtraMoneyRW::GetExtraMoney);
+  Listen(holder, "OnGetExtraMoneyPlayed")
+      ->OnRaiseEmpty.AddPersistent(extra, &GetExtraMoneyRW::ExtraMoneyRarned);
 }
 
 PreStartCanvasHandler* BuildMenu() {
   engine::Canvas* canvas = ui::MakeCanvas("MenuCanvas", 10);
   engine::Transform* root = &canvas->transform();
   auto* arrival = canvas->gameObject().AddComponent<CheckAddAvailability>();
-  engine::Ref<CheckAddAvailability> arrivalRef(arrival);
-  Answer(&canvas->gameObject(), "ONAbSetupDone", [arrivalRef] {
-    if (arrivalRef) arrivalRef->OpenQnPush();
-  });
+  Listen(&canvas->gameObject(), "ONAbSetupDone")
+      ->OnRaiseEmpty.AddPersistent(arrival, &CheckAddAvailability::OpenQnPush);
 
   auto* pre = engine::GameObject::Create("PreStartCanvas", root);
   engine::RectTransform::Of(*pre).Stretch();
@@ -199,12 +181,8 @@ PreStartCanvasHandler* BuildMenu() {
   engine::Image* area = ui::MakeImage("StartArea", &pre->transform(), {0.5f, 0.5f}, {}, {1, 1, 1, 0});
   auto* tap = area->gameObject().AddComponent<TapTOStartLogic>();
   tap->level = Int("PlayerLevel");
-  engine::Ref<PreStartCanvasHandler> handlerRef(handler);
-  engine::Ref<engine::GameObject> preRef(pre);
-  tap->OnPointerDownEvent.AddPersistent([handlerRef, preRef] {
-    if (handlerRef) handlerRef->InitializedAndReady();
-    if (preRef) preRef->SetActive(false);
-  });
+  tap->OnPointerDownEvent.AddPersistent(handler, &PreStartCanvasHandler::InitializedAndReady);
+  tap->OnPointerDownEvent.AddPersistent(pre, &engine::GameObject::SetActive, false);
 
   const int levelNumber = Int("PlayerLevel")->MyValue() + 1;
   ui::MakeLabel("LevelLabel", &pre->transform(), "LEVEL " + std::to_string(levelNumber), 84,
@@ -244,18 +222,12 @@ void BuildEndPanel() {
   restart->m_RestartObject = Db().Get<DataSystem::RestartScriptableObject>("RestartScriptableObject");
   restart->m_GameEvent = Event("OnTriggerSave");
   restart->m_UseFSOnRestart = Bool("UseFSOnRestart");
-  engine::Ref<RestartButton> ref(restart);
-  button->onClick.AddPersistent([ref] {
-    if (ref) ref->OnButtonClicked();
-  });
+  button->onClick.AddPersistent(restart, &RestartButton::OnButtonClicked);
   panel->gameObject().SetActive(false);
   // The result screens take this over; until then the run's end shows this panel.
-  engine::Ref<engine::GameObject> panelRef(&panel->gameObject());
-  auto show = [panelRef] {
-    if (panelRef) panelRef->SetActive(true);
-  };
-  Answer(&canvas->gameObject(), "OnGameFailed", show);
-  Answer(&canvas->gameObject(), "OnGameSuccess", show);
+  for (const char* end : {"OnGameFailed", "OnGameSuccess"})
+    Listen(&canvas->gameObject(), end)
+        ->OnRaiseEmpty.AddPersistent(&panel->gameObject(), &engine::GameObject::SetActive, true);
 }
 
 // The big-weapon offer: a canvas that stays off until the start tap of its levels opens it.

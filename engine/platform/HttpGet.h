@@ -1,7 +1,8 @@
 #pragma once
-// A plain HTTP/1.1 GET (no TLS) on a worker thread. The result is delivered on the main
-// thread by Poll(), which the frame calls through HttpPollSystem (or a test calls itself).
-// Only addresses given by configuration are contacted; nothing here knows a host.
+// An HTTP or HTTPS GET (libcurl: certificates checked, at most three redirects, a timeout
+// and a body cap) on a worker thread. The result is delivered on the main thread by Poll(),
+// which the frame calls through HttpPollSystem (or a test calls itself). Only addresses
+// given by configuration are contacted; nothing here knows a host.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -28,9 +29,12 @@ class HttpGet {
   using Callback = std::function<void(const HttpResponse&)>;
   static constexpr size_t kMaxBodyBytes = 8u << 20;
 
-  // Starts a GET of "http://host[:port][/path][?query]". The callback runs from a later
+  // Starts a GET of "http[s]://host[:port][/path][?query]". The callback runs from a later
   // Poll() exactly once, also for an address that cannot be used. Returns the request id.
   static uint64_t Send(const std::string& url, Callback done, double timeoutSeconds = 10.0);
+  // PEM file of the certificates later HTTPS requests trust instead of the system's store
+  // (a private server's own root); empty restores the system's store.
+  static void SetTrustedCertificates(const std::string& caFile);
   // Runs the callbacks of requests that finished; returns how many ran.
   static int Poll();
   // Requests sent whose callback has not run yet.

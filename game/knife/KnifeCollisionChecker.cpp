@@ -22,13 +22,15 @@
 #include "game/knife/SafePointReached.h"
 #include "game/knife/SlabHandler.h"
 #include "game/presentation/CallHaptic.h"
-#include "game/score/ScoreManager.h"
 #include "game/util/ExtensionMethods.h"
 #include "game/util/Taggable.h"
 
 using engine::Vector3;
 
 namespace {
+// Coins for reaching a checkpoint the knife has not stood on before.
+constexpr int kCheckpointBonus = 100;
+
 void HapticMedium() {
   if (CallHaptic::aInstance) CallHaptic::aInstance->HapticMedium();
 }
@@ -51,7 +53,6 @@ void KnifeCollisionChecker::Start() {
   safeSpotTouched = true;
   stopper = GetComponent<KnifeStopper>();
   mover = GetComponent<KnifeMover>();
-  scoreManager = engine::FindObjectOfType<QuilloManagers::ScoreManager>();
 }
 
 void KnifeCollisionChecker::OnDisable() {
@@ -170,9 +171,11 @@ void KnifeCollisionChecker::ReportCut(engine::Collider& collision) {
       lastCheckPointid = other.GetInstanceID();
       point->OnCheckPointReached();
       const Vector3 knifePos = transform().position();
-      if (auto* g = DataSystem::GlobalEventHolder::_aInstance(); g && g->OnCheckPointReached)
-        g->OnCheckPointReached->RaiseVector3(knifePos);
-      if (scoreManager) scoreManager->OnTargetCutCustomScore(100, knifePos);
+      // A new checkpoint pays its bonus like any custom-scored cut.
+      if (auto* g = DataSystem::GlobalEventHolder::_aInstance()) {
+        if (g->OnCheckPointReached) g->OnCheckPointReached->RaiseVector3(knifePos);
+        if (g->OnTargetCutCustomScore) g->OnTargetCutCustomScore->RaiseIntVector3(kCheckpointBonus, knifePos);
+      }
     }
   } else if (other.CompareTag("SafeSpot_Finish")) {
     Stick();

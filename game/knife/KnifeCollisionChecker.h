@@ -26,9 +26,6 @@ namespace DataSystem {
 class BoolValue;
 class GameEvent;
 }  // namespace DataSystem
-namespace QuilloManagers {
-class ScoreManager;
-}
 class KnifeStopper;
 class KnifeMover;
 
@@ -88,7 +85,6 @@ class KnifeCollisionChecker : public engine::Component {
 
   KnifeStopper* stopper = nullptr;
   KnifeMover* mover = nullptr;
-  QuilloManagers::ScoreManager* scoreManager = nullptr;
   bool cutReported = true;
   bool safeSpotTouched = true;
   bool ignoreCollision = false;

@@ -109,6 +109,8 @@ TEST_F(HeadlessRunnerTest, FailedCommandsEndTheRunWithTheirLine) {
       {"until value kcNoSuchValue > 1 1\n", 1},
       {"click kcNoSuchButton\n", 1},
       {"click kcProbe\n", 1},  // not a UI element
+      {"prefs set K float 1e300\n", 1},
+      {"prefs set K int 99999999999\n", 1},
   };
   for (const auto& c : cases) {
     const long before = std::ftell(file_);

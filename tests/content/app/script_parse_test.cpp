@@ -69,7 +69,10 @@ TEST(ScriptParse, ArgumentsAreRead) {
   const Command tap2 = *ParseCommand("tap 0.25 1", 1).command;
   EXPECT_FLOAT_EQ(tap2.x, 0.25f);
   EXPECT_FLOAT_EQ(tap2.y, 1.0f);
-  EXPECT_EQ(ParseCommand("prefs set v float 0.5", 1).command->prefType, PrefType::Float);
+  const Command real = *ParseCommand("prefs set v float 0.5", 1).command;
+  EXPECT_EQ(real.prefType, PrefType::Float);
+  EXPECT_FLOAT_EQ(real.floatValue, 0.5f);
+  EXPECT_EQ(ParseCommand("prefs set n int -2147483648", 1).command->intValue, INT32_MIN);
   EXPECT_TRUE(ParseCommand("sdk ready * true", 1).command->flag);
   EXPECT_EQ(ParseCommand("clock set 2026-12-23T10:00:00", 1).command->time, (IsoTime{2026, 12, 23, 10, 0, 0}));
 }
@@ -96,7 +99,8 @@ TEST(ScriptParse, BadLinesAreErrors) {
       "until value MainScore 5", "until value MainScore ~ 10 5", "until value MainScore >= ten 5",
       "until value MainScore => 10 5", "until log 5",
       "prefs", "prefs set", "prefs set K", "prefs set K int", "prefs set K int x", "prefs set K int 1.5",
-      "prefs set K int 99999999999", "prefs set K float x", "prefs set K bool 1", "prefs get",
+      "prefs set K int 99999999999", "prefs set K int -2147483649", "prefs set K float x",
+      "prefs set K float 1e300", "prefs set K float -1e39", "prefs set K bool 1", "prefs get",
       "prefs get A B", "prefs delete", "prefs save now", "prefs list",
       "sdk", "sdk ready level_win", "sdk ready level_win yes", "sdk result level_win ok",
       "sdk volume a b", "sdk switch vlogo",

@@ -3,11 +3,15 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <signal.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
@@ -15,11 +19,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "tests/support/TlsServer.h"
 
 namespace {
 
 using engine::HttpGet;
 using engine::HttpResponse;
+using kc_test::FreePort;
+using kc_test::TlsServer;
 
 // A one-shot server on 127.0.0.1 and an ephemeral port: accepts one connection, reads the
 // request head, answers with `reply` (or holds the line open when `silent`).
@@ -94,6 +101,7 @@ class HttpGetTest : public ::testing::Test {
   void SetUp() override { engine::Debug::SetStderrEnabled(false); }
   void TearDown() override {
     HttpGet::Shutdown();
+    HttpGet::SetTrustedCertificates("");
     engine::Debug::SetStderrEnabled(true);
   }
 };
@@ -142,7 +150,6 @@ TEST_F(HttpGetTest, FailuresReachTheCallbackWithAReason) {
     const char* reason;
   } cases[] = {
       {refusedUrl, "refused"},
-      {"https://127.0.0.1/", "https"},
       {"ftp://127.0.0.1/", "http://"},
       {"http://127.0.0.1/a b", "blanks"},
       {"http://127.0.0.1/\r\nX-Injected: 1", "control"},
@@ -151,7 +158,9 @@ TEST_F(HttpGetTest, FailuresReachTheCallbackWithAReason) {
   };
   LoopbackServer shortBody("HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\nonly this");
   LoopbackServer noStatus("hello there\r\n\r\n");
-  const Case served[] = {{shortBody.Url("/"), "cut short"}, {noStatus.Url("/"), "status line"}};
+  LoopbackServer huge("HTTP/1.1 200 OK\r\nContent-Length: 900000000\r\n\r\nstart of a huge body");
+  const Case served[] = {
+      {shortBody.Url("/"), "cut short"}, {noStatus.Url("/"), "status line"}, {huge.Url("/"), "larger than"}};
   std::vector<Case> all(std::begin(cases), std::end(cases));
   all.insert(all.end(), std::begin(served), std::end(served));
   for (const auto& c : all) {
@@ -161,6 +170,41 @@ TEST_F(HttpGetTest, FailuresReachTheCallbackWithAReason) {
     EXPECT_FALSE(r->ok());
     EXPECT_NE(r->error.find(c.reason), std::string::npos) << c.url << " -> " << r->error;
   }
+}
+
+TEST_F(HttpGetTest, HttpsTrustsOnlyCertificatesItCanVerify) {
+  TlsServer server;
+  ASSERT_TRUE(server.ready()) << "openssl s_server did not start";
+  const auto refused = Fetch(server.Url());
+  ASSERT_TRUE(refused);
+  EXPECT_FALSE(refused->completed);
+  EXPECT_NE(refused->error.find("certificate"), std::string::npos) << refused->error;
+
+  HttpGet::SetTrustedCertificates(server.cert());
+  const auto trusted = Fetch(server.Url());
+  ASSERT_TRUE(trusted);
+  EXPECT_TRUE(trusted->ok()) << trusted->error;
+  EXPECT_NE(trusted->body.find("s_server"), std::string::npos);
+}
+
+TEST_F(HttpGetTest, RedirectsAreFollowedAFewTimesOnly) {
+  LoopbackServer target("HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\narrived");
+  LoopbackServer hop("HTTP/1.1 302 Found\r\nLocation: " + target.Url("/end") +
+                     "\r\nContent-Length: 0\r\n\r\n");
+  const auto r = Fetch(hop.Url("/start"));
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->ok()) << r->error;
+  EXPECT_EQ(r->body, "arrive");
+  EXPECT_EQ(target.request().rfind("GET /end HTTP/1.1\r\n", 0), 0u);
+
+  // Four hops in a row: one more than allowed.
+  LoopbackServer h4("HTTP/1.1 302 Found\r\nLocation: /x\r\nContent-Length: 0\r\n\r\n");
+  LoopbackServer h3("HTTP/1.1 302 Found\r\nLocation: " + h4.Url("/") + "\r\nContent-Length: 0\r\n\r\n");
+  LoopbackServer h2("HTTP/1.1 302 Found\r\nLocation: " + h3.Url("/") + "\r\nContent-Length: 0\r\n\r\n");
+  LoopbackServer h1("HTTP/1.1 302 Found\r\nLocation: " + h2.Url("/") + "\r\nContent-Length: 0\r\n\r\n");
+  const auto tooMany = Fetch(h1.Url("/"));
+  ASSERT_TRUE(tooMany);
+  EXPECT_FALSE(tooMany->completed);
 }
 
 TEST_F(HttpGetTest, SilentServerTimesOut) {

@@ -12,6 +12,7 @@
 #include "game/abtest/EndsABTestCheck.h"
 #include "game/abtest/RemoteConfigSettings.h"
 #include "tests/game/data/DataFixture.h"
+#include "tests/support/TlsServer.h"
 
 using namespace DataSystem;
 
@@ -139,6 +140,26 @@ TEST_F(ManagerTest, ConnectivityReportsFailureForAnUnusableAddress) {
   }
   ASSERT_TRUE(result.has_value());
   EXPECT_FALSE(*result);
+}
+
+TEST_F(ManagerTest, ConnectivityOverHttpsNeedsACertificateItCanVerify) {
+  kc_test::TlsServer server;
+  ASSERT_TRUE(server.ready()) << "openssl s_server did not start";
+  m->connectivityUrl = server.Url();
+  const auto check = [&] {
+    std::optional<bool> result;
+    m->StartCoroutine(m->CheckInternetConnection([&](bool ok) { result = ok; }));
+    for (int i = 0; i < 500 && !result; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      engine::HttpGet::Poll();
+      rt.Frame(1 / 60.f);
+    }
+    return result;
+  };
+  EXPECT_EQ(check(), std::optional<bool>(false)) << "a self-signed server is not trusted by default";
+  engine::HttpGet::SetTrustedCertificates(server.cert());
+  EXPECT_EQ(check(), std::optional<bool>(true));
+  engine::HttpGet::SetTrustedCertificates("");
 }
 
 TEST_F(ABTestTest, SceneSwitchComponents) {

@@ -13,7 +13,6 @@
 #include "game/knife/ConveyorBelt.h"
 #include "game/knife/KnifeTarget.h"
 #include "game/knife/SafePointReached.h"
-#include "game/score/ScoreManager.h"
 #include "tests/game/knife/KnifeFixture.h"
 
 namespace knife_test {
@@ -166,11 +165,11 @@ TEST_F(KnifeContactTest, NoCutSeparateTargetScoresButKeepsItsMeshWhole) {
 TEST_F(KnifeContactTest, CheckpointSpotPaysOnceUntilAnotherIsStabbed) {
   DataSystem::GlobalEventHolder* holder = MakeHolder();
   const int reached = Counter(holder->OnCheckPointReached);
-  auto* in = Make<DataSystem::IntValue>("InGameScore");
-  auto* main = Make<DataSystem::IntValue>("MainScore");
-  auto* sm = GameObject::Create("ScoreManager")->AddComponent<QuilloManagers::ScoreManager>();
-  sm->inGameScore = in;
-  sm->mainScore = main;
+  // The bonus is reported like any custom-scored cut, for the score manager to pay.
+  holder->OnTargetCutCustomScore = Make<DataSystem::GameEvent>("OnTargetCutCustomScore");
+  int paid = 0;
+  subs_.push_back(holder->OnTargetCutCustomScore->OnRaiseIntVector3.Subscribe(
+      [&paid](int score, Vector3) { paid += score; }));
   Knife k = MakeKnife({0, 20, 0});
   GameObject* piece = GameObject::Create("CheckpointPiece");
   auto* point = piece->AddComponent<SafePointReached>();
@@ -188,18 +187,18 @@ TEST_F(KnifeContactTest, CheckpointSpotPaysOnceUntilAnotherIsStabbed) {
   int i = 0;
   for (const Stab& s : stabs) {
     TapAndSettle(k);
-    const int before = in->MyValue(), events = Count(reached), arrived = arrivals;
+    const int before = paid, events = Count(reached), arrived = arrivals;
     k.checker->ReportCut(*s.spot->GetComponent<engine::Collider>());
     EXPECT_TRUE(k.mover->stop) << "stab " << i << " sticks";
     EXPECT_TRUE(k.body->isKinematic()) << i;
     const bool pays = s.expectPoints > 0;
-    EXPECT_EQ(in->MyValue() - before, s.expectPoints) << "stab " << i;
+    EXPECT_EQ(paid - before, s.expectPoints) << "stab " << i;
     EXPECT_EQ(Count(reached) - events, pays ? 1 : 0) << "stab " << i;
     EXPECT_EQ(arrivals - arrived, pays ? 1 : 0) << "stab " << i;
     k.mover->Go();
     ++i;
   }
-  EXPECT_EQ(main->MyValue(), 300);
+  EXPECT_EQ(paid, 300);
 }
 
 TEST_F(KnifeContactTest, FinishCatchesWhateverTheFlagsAndOnlyDeathStopsIt) {

@@ -6,8 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector.h"
 
-namespace content::course {
-
 class CourseCamera : public engine::Component {
  public:
   engine::Ref<engine::GameObject> target;
@@ -26,5 +24,3 @@ class CourseCamera : public engine::Component {
   bool placed_ = false;
   engine::Vector3 focus_{};
 };
-
-}  // namespace content::course

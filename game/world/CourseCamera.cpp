@@ -1,11 +1,9 @@
-#include "content/course/CourseCamera.h"
+#include "game/world/CourseCamera.h"
 
 #include <cmath>
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-
-namespace content::course {
 
 engine::Vector3 CourseCamera::Goal(engine::Vector3 knife) const {
   return {0, knife.y * heightFollow, knife.z};
@@ -25,5 +23,3 @@ void CourseCamera::LateUpdate() {
   transform().SetPosition(focus_ + offset);
   transform().LookAt(focus_ + lookAhead);
 }
-
-}  // namespace content::course

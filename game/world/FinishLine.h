@@ -7,8 +7,6 @@
 
 class SlabHandler;
 
-namespace content::course {
-
 class FinishLine : public engine::Component {
  public:
   float settleSeconds = 0.35f;
@@ -23,5 +21,3 @@ class FinishLine : public engine::Component {
   void Finish(engine::GameObject& knife);
   bool finished_ = false;
 };
-
-}  // namespace content::course

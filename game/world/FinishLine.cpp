@@ -1,4 +1,4 @@
-#include "content/course/FinishLine.h"
+#include "game/world/FinishLine.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -9,8 +9,6 @@
 #include "game/knife/KnifeMover.h"
 #include "game/knife/KnifeStopper.h"
 #include "game/presentation/CallHaptic.h"
-
-namespace content::course {
 
 void FinishLine::OnSlabHit(SlabHandler*) {
   if (finished_) return;
@@ -43,7 +41,6 @@ void FinishLine::Finish(engine::GameObject& knife) {
     body->SetIsKinematic(true);
   }
   if (CallHaptic::aInstance) CallHaptic::aInstance->HapticSuccess();
-  if (auto* g = DataSystem::GlobalEventHolder::_aInstance(); g && g->OnGameSuccess) g->OnGameSuccess->RaiseEmpty();
+  if (auto* g = DataSystem::GlobalEventHolder::_aInstance(); g && g->OnGameSuccess)
+    g->OnGameSuccess->RaiseEmpty();
 }
-
-}  // namespace content::course
