@@ -1,5 +1,6 @@
 #include "content/scenes/PresentationObjects.h"
 
+#include "content/Wiring.h"
 #include "content/course/CourseKit.h"
 #include "content/course/EffectPool.h"
 #include "content/lang/LanguageFiles.h"
@@ -51,15 +52,8 @@ namespace {
 
 using engine::GameObject;
 
-engine::AssetDatabase& Db() { return engine::AssetDatabase::Instance(); }
-DataSystem::BoolValue* Bool(const char* n) { return Db().Get<DataSystem::BoolValue>(n); }
-DataSystem::GameEvent* Event(const char* n) { return Db().Get<DataSystem::GameEvent>(n); }
-
-DataSystem::GameEventListeners* Listen(GameObject* on, const char* event) {
-  auto* l = on->AddComponent<DataSystem::GameEventListeners>();
-  l->Event = Event(event);
-  return l;
-}
+// PlaySoundClip's first sound (it also plays one by list position).
+constexpr void (PlaySoundClip::*kPlay)() = &PlaySoundClip::PlaySound;
 
 constexpr const char* kMusicTemplate = "GameSettings/BackgroundMusic";
 constexpr int kPuffColours = 5;
@@ -150,10 +144,7 @@ void BuildMixer() {
   mixer->maxCutsToMaxPitch = 10;
   auto* request = go->AddComponent<DataSystem::GameEventListeners>();
   request->Event = Db().Get<DataSystem::GameEvent>(PlaySound::kRequestPath);
-  engine::Ref<AudioMixer> ref(mixer);
-  request->OnRaiseInt.AddPersistent([ref](int id) {
-    if (ref) ref->PlaySound(id);
-  });
+  request->OnRaiseInt.AddPersistent(mixer, &AudioMixer::PlaySound);
 
   auto* music = GameObject::Create("BackGroundMusicInitializer")->AddComponent<BackGroundMusicInitializer>();
   music->BackgroundMusic = engine::Resources::Instance().LoadPrefab(kMusicTemplate);
@@ -165,26 +156,16 @@ void BuildLevelSounds() {
   auto sound = [go](int id) {
     auto* clip = go->AddComponent<PlaySoundClip>();
     clip->selectedSoundID = id;
-    return engine::Ref<PlaySoundClip>(clip);
+    return clip;
   };
-  auto play = [](engine::Ref<PlaySoundClip> c) {
-    return [c] {
-      if (c) c->PlaySound();
-    };
-  };
-  Listen(go, "OnTargetCutCustomScore")
-      ->OnRaiseIntVector3.AddPersistent([p = play(sound(kSoundCoin))](int, engine::Vector3) { p(); });
-  Listen(go, "OnKeyPickedUpGlobal")
-      ->OnRaiseTransform.AddPersistent([p = play(sound(kSoundKey))](engine::Transform*) { p(); });
-  Listen(go, "OnGameSuccess")->OnRaiseEmpty.AddPersistent(play(sound(kSoundWin)));
-  Listen(go, "OnGameFailed")->OnRaiseEmpty.AddPersistent(play(sound(kSoundFail)));
+  Listen(go, "OnTargetCutCustomScore")->OnRaiseIntVector3.AddPersistent(sound(kSoundCoin), kPlay);
+  Listen(go, "OnKeyPickedUpGlobal")->OnRaiseTransform.AddPersistent(sound(kSoundKey), kPlay);
+  Listen(go, "OnGameSuccess")->OnRaiseEmpty.AddPersistent(sound(kSoundWin), kPlay);
+  Listen(go, "OnGameFailed")->OnRaiseEmpty.AddPersistent(sound(kSoundFail), kPlay);
   for (SlabHandler* slab : engine::FindObjectsOfType<SlabHandler>(true)) {
     auto* clip = slab->gameObject().AddComponent<PlaySoundClip>();
     clip->selectedSoundID = kSoundSlab;
-    engine::Ref<PlaySoundClip> ref(clip);
-    slab->IAmHit.AddPersistent([ref](SlabHandler*) {
-      if (ref) ref->PlaySound();
-    });
+    slab->IAmHit.AddPersistent(clip, kPlay);
   }
 }
 
@@ -223,12 +204,11 @@ void EquipCourse(GameObject* knife) {
     auto* handler = knife->AddComponent<BladeShineHandler>();
     handler->bladeShineAnimator = animator;
     handler->shineAngle = -35;
+    // The end of the shine is its animation event (the streak is back to nothing by then).
     engine::Ref<BladeShineHandler> ref(handler);
-    engine::Ref<engine::Animator> anim(animator);
     animator->onStateEnd
-        .Subscribe([ref, anim](const std::string&) {
+        .Subscribe([ref](const std::string&) {
           if (ref) ref->DisableAnimatorOnEnd();
-          if (anim) anim->transform().SetLocalScale({0, 0, 0});
         })
         .Release();
   }
@@ -276,11 +256,9 @@ void BuildFeedback() {
   feedback->fedbackWords = {"PRAISE_GOOD", "PRAISE_GREAT", "PRAISE_AWESOME", "PRAISE_UNSTOPPABLE"};
   feedback->minCutMessage = 0;
   feedback->maxCutMessage = 8;
-  feedback->counter = Db().Get<DataSystem::IntValue>("CurrentCuts");
-  engine::Ref<FeedBackHandler> ref(feedback);
-  Listen(&canvas->gameObject(), "OnDoFeedback")->OnRaiseEmpty.AddPersistent([ref] {
-    if (ref) ref->DoFeedback();
-  });
+  feedback->counter = Int("CurrentCuts");
+  Listen(&canvas->gameObject(), "OnDoFeedback")
+      ->OnRaiseEmpty.AddPersistent(feedback, &FeedBackHandler::DoFeedback);
 }
 
 // The save request writes the data center's document and commits the store.
@@ -288,11 +266,9 @@ void BuildSaveOnRequest() {
   GameObject* dcGo = GameObject::Find("DataCenter");
   auto* dc = dcGo ? dcGo->GetComponent<DataSystem::DataCenter>() : nullptr;
   if (!dc) return;
-  engine::Ref<DataSystem::DataCenter> ref(dc);
-  Listen(dcGo, "OnTriggerSave")->OnRaiseEmpty.AddPersistent([ref] {
-    if (ref) ref->SaveUsingSaveDataHolder();
-    engine::PlayerPrefs::Save();
-  });
+  auto* save = Listen(dcGo, "OnTriggerSave");
+  save->OnRaiseEmpty.AddPersistent(dc, &DataSystem::DataCenter::SaveUsingSaveDataHolder);
+  save->OnRaiseEmpty.AddPersistent(&engine::PlayerPrefs::Save);
 }
 
 }  // namespace

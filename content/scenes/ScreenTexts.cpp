@@ -3,6 +3,7 @@
 // a missing object is logged (its label keeps the authored text).
 #include "content/scenes/ScreenTexts.h"
 
+#include "content/Wiring.h"
 #include "content/scenes/Localize.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
@@ -40,7 +41,7 @@ void Apply(const char* canvas, std::initializer_list<Row> rows) {
     engine::Debug::LogError(std::string("ScreenTexts: no screen ") + canvas);
     return;
   }
-  auto* level = engine::AssetDatabase::Instance().Get<DataSystem::IntValue>("PlayerLevel");
+  auto* level = Int("PlayerLevel");
   for (const Row& r : rows) {
     engine::GameObject* go = FindUnder(root->transform(), r.object);
     if (!go) {

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "content/Wiring.h"
 #include "content/scenes/Localize.h"
 #include "content/scenes/UiKit.h"
 #include "content/sounds/SynthSounds.h"
@@ -30,8 +31,6 @@ namespace {
 
 using engine::GameObject;
 
-engine::AssetDatabase& Db() { return engine::AssetDatabase::Instance(); }
-
 // The order the language button steps through: English, Chinese, then the rest.
 constexpr std::array<int, 14> kLanguageOrder = {0, 13, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 
@@ -39,10 +38,7 @@ constexpr std::array<int, 14> kLanguageOrder = {0, 13, 1, 2, 3, 4, 5, 6, 7, 8, 9
 void Tick(engine::Button* b) {
   auto* clip = b->gameObject().AddComponent<PlaySoundClip>();
   clip->selectedSoundID = kSoundButton;
-  engine::Ref<PlaySoundClip> ref(clip);
-  b->onClick.AddPersistent([ref] {
-    if (ref) ref->PlaySound();
-  });
+  b->onClick.AddPersistent(clip, static_cast<void (PlaySoundClip::*)()>(&PlaySoundClip::PlaySound));
 }
 
 engine::Button* Button(const char* name, engine::Transform* parent, const char* text, engine::Vector2 anchor,
@@ -98,24 +94,19 @@ void BuildSettings() {
       "SETTINGS");
 
   auto* settings = panelGo->AddComponent<SettingsManager>();
-  settings->soundOn = Db().Get<DataSystem::BoolValue>("SoundOn");
-  settings->vibrationOn = Db().Get<DataSystem::BoolValue>("VibrationOn");
-  settings->OnTriggerSave = Db().Get<DataSystem::GameEvent>("OnTriggerSave");
-  engine::Ref<SettingsManager> ref(settings);
+  settings->soundOn = Bool("SoundOn");
+  settings->vibrationOn = Bool("VibrationOn");
+  settings->OnTriggerSave = Event("OnTriggerSave");
 
   ui::Localize(ui::MakeLabel("SoundLabel", b, "SOUND", 60, ui::Palette::Ink(), {0.3f, 0.77f}, {400, 110}),
                "SOUND");
   Switch("btnSound", b, 0.77f, "SoundOn", "SoundOff", settings->SoundOn, settings->SoundOff)
-      ->onClick.AddPersistent([ref] {
-        if (ref) ref->SoundChange();
-      });
+      ->onClick.AddPersistent(settings, &SettingsManager::SoundChange);
   ui::Localize(
       ui::MakeLabel("VibrationLabel", b, "VIBRATION", 60, ui::Palette::Ink(), {0.3f, 0.66f}, {400, 110}),
       "VIBRATION");
   Switch("btnVibration", b, 0.66f, "VibeOn", "VibeOFF", settings->VibeOn, settings->VibeOFF)
-      ->onClick.AddPersistent([ref] {
-        if (ref) ref->VibrationChange();
-      });
+      ->onClick.AddPersistent(settings, &SettingsManager::VibrationChange);
   ui::Localize(
       ui::MakeLabel("LanguageLabel", b, "LANGUAGE", 60, ui::Palette::Ink(), {0.3f, 0.55f}, {400, 110}),
       "LANGUAGE");
@@ -136,19 +127,14 @@ void BuildSettings() {
   });
   settings->kf = &kf->gameObject();
   settings->fkEmail = ui::MakeLabel("fkEmail", b, "", 40, ui::Palette::Ink(), {0.5f, 0.27f}, {800, 70});
-  Button("btnPrivacy", b, "隐私政策", {0.28f, 0.19f}, {360, 100}, service)->onClick.AddPersistent([ref] {
-    if (ref) ref->OnClickPrivacyPolicy();
-  });
-  Button("btnAgreement", b, "用户协议", {0.72f, 0.19f}, {360, 100}, service)->onClick.AddPersistent([ref] {
-    if (ref) ref->OnClickUserAgreement();
-  });
+  Button("btnPrivacy", b, "隐私政策", {0.28f, 0.19f}, {360, 100}, service)
+      ->onClick.AddPersistent(settings, &SettingsManager::OnClickPrivacyPolicy);
+  Button("btnAgreement", b, "用户协议", {0.72f, 0.19f}, {360, 100}, service)
+      ->onClick.AddPersistent(settings, &SettingsManager::OnClickUserAgreement);
   engine::Button* close =
       Button("btnCloseSettings", b, "CLOSE", {0.5f, 0.07f}, {480, 120}, ui::Palette::Primary());
   ui::LocalizeButton(&close->gameObject(), "CLOSE");
-  engine::Ref<GameObject> panelRef(panelGo);
-  close->onClick.AddPersistent([panelRef] {
-    if (panelRef) panelRef->SetActive(false);
-  });
+  close->onClick.AddPersistent(panelGo, &GameObject::SetActive, false);
   panelGo->SetActive(false);
 
   // The gear on the menu, top left, beside the level label.
@@ -159,9 +145,7 @@ void BuildSettings() {
   }
   engine::Button* open = Button("btnSettings", &menu->transform(), "⚙", {0, 1}, {130, 130},
                                 {0.3f, 0.62f, 0.95f, 1}, {105, -190});
-  open->onClick.AddPersistent([panelRef] {
-    if (panelRef) panelRef->SetActive(true);
-  });
+  open->onClick.AddPersistent(panelGo, &GameObject::SetActive, true);
 }
 
 }  // namespace content::scenes

@@ -14,18 +14,9 @@ void KnifeSound::OnEnable() {
     engine::Debug::LogError(Owner() + ": no KnifeMover or KnifeCollisionChecker among its parents");
     return;
   }
-  // Editor-style additions: they stay for the knife's lifetime, one more per enable.
-  engine::Ref<KnifeSound> self(this);
-  mover->OnKnifeJump.AddListener([self] {
-    if (self) self->PlayOnSwoosh();
-  });
-  collisionChecker->OnKnifeKnockBack.AddListener([self] {
-    if (self) self->PlayOnKnockBack();
-  });
-  collisionChecker->OnKnifeDied.AddListener([self] {
-    if (self) self->PlayOnDie();
-  });
-  collisionChecker->OnSafeSpotStab.AddListener([self] {
-    if (self) self->PlayOnHitGround();
-  });
+  // Held while enabled: enabling again attaches once more, never twice.
+  Listen(mover->OnKnifeJump, [this] { PlayOnSwoosh(); });
+  Listen(collisionChecker->OnKnifeKnockBack, [this] { PlayOnKnockBack(); });
+  Listen(collisionChecker->OnKnifeDied, [this] { PlayOnDie(); });
+  Listen(collisionChecker->OnSafeSpotStab, [this] { PlayOnHitGround(); });
 }

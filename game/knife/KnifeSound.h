@@ -1,8 +1,7 @@
 #pragma once
 // The knife's sounds: the flip, a knock-back, death and sticking each play one of the
 // ids registered under "OnSwoosh", "OnKnockBack", "OnDie" and "OnHitGround", through the
-// PlaySound beside it. It attaches to the knife's events each time it is enabled (so an
-// object enabled twice plays twice per event).
+// PlaySound beside it. It listens to the knife's events while it is enabled.
 //
 // Editor wiring: myIndexes.
 #include "engine/core/Component.h"

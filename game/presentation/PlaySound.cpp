@@ -14,16 +14,16 @@ void PlaySound::Awake() {
   soundable = GetComponent<ISoundable>();
   if (!soundable) return;
   soundable->SetMyPlaySound(this);
-  if (onDefaultEvent) defaultHook = soundable->DefaultEventcall().Subscribe([this] { PlayDefault(); });
 }
 
 void PlaySound::OnEnable() {
+  // The default sound follows the object's default action while this is enabled.
+  if (soundable && onDefaultEvent) Listen(soundable->DefaultEventcall(), [this] { PlayDefault(); });
   if (playOnEnable) PlaySoundHandler(onEnableID);
 }
 
 void PlaySound::OnDisable() {
   if (playOnDisable) PlaySoundHandler(onDisableID);
-  defaultHook.Reset();
 }
 
 void PlaySound::Raise(int id) const {

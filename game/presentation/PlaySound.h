@@ -1,7 +1,7 @@
 #pragma once
 // Asks for sounds by id through the one shared sound request. On an ISoundable object it
 // registers as that object's player and, with onDefaultEvent, plays onDefaultEventID on
-// the object's default action (until it is next disabled).
+// the object's default action while it is enabled.
 //
 // Editor wiring: OnSoundPlayed, selectedSoundID, selectedSoundIDs, playOnEnable,
 // playOnDisable, onDefaultEvent, onEnableID, onDisableID, onDefaultEventID.
@@ -43,5 +43,4 @@ class PlaySound : public engine::Component {
  private:
   void Raise(int id) const;
   ISoundable* soundable = nullptr;
-  engine::Subscription defaultHook;
 };
