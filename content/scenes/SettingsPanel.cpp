@@ -22,6 +22,7 @@
 #include "game/data/BoolValue.h"
 #include "game/data/GameEvent.h"
 #include "game/presentation/LocalizationManager.h"
+#include "game/presentation/OnEnableDisableAction.h"
 #include "game/presentation/PlaySoundClip.h"
 #include "game/presentation/SettingsManager.h"
 
@@ -93,6 +94,10 @@ void BuildSettings() {
       ui::MakeLabel("SettingsTitle", b, "SETTINGS", 88, ui::Palette::Ink(), {0.5f, 0.91f}, {800, 140}),
       "SETTINGS");
 
+  // The shared "a panel is open" flag follows the panel.
+  auto* shown = panelGo->AddComponent<OnEnableDisableAction>();
+  shown->OnEnableAction.AddPersistent(Bool("UIOpen"), &DataSystem::BoolValue::SetMyValue, true);
+  shown->OnDisableAction.AddPersistent(Bool("UIOpen"), &DataSystem::BoolValue::SetMyValue, false);
   auto* settings = panelGo->AddComponent<SettingsManager>();
   settings->soundOn = Bool("SoundOn");
   settings->vibrationOn = Bool("VibrationOn");
