@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/LocalizationManager.h"
 #include "game/presentation/LocalizationUIText.h"
 
 namespace content::ui {
@@ -39,6 +40,11 @@ LocalizationUIText* LocalizeWithNumber(engine::GameObject* labelObject, const st
   text->customValueOffset = offset != 0;
   text->offset = offset;
   return text;
+}
+
+std::string Text(const std::string& key, const std::string& authored) {
+  const LocalizationManager* lm = LocalizationManager::Instance();
+  return lm ? lm->GetText(key) : authored;
 }
 
 }  // namespace content::ui

@@ -22,5 +22,8 @@ LocalizationUIText* LocalizeButton(engine::GameObject* button, const std::string
 // key + " " + the value (+ offset), e.g. "LEVEL 3" from the level index 2 and offset 1.
 LocalizationUIText* LocalizeWithNumber(engine::GameObject* labelObject, const std::string& key,
                                        DataSystem::IntValue* value, int offset);
+// For texts a screen writes itself while it runs: the translation of `key`, or
+// `authored` when no localisation manager exists.
+std::string Text(const std::string& key, const std::string& authored);
 
 }  // namespace content::ui

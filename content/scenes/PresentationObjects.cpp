@@ -24,7 +24,6 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/BoolValue.h"
@@ -45,9 +44,7 @@
 #include "game/presentation/LocalizationManager.h"
 #include "game/presentation/PlaySound.h"
 #include "game/presentation/PlaySoundClip.h"
-#include "game/presentation/SimpleCOlorBlip.h"
 #include "game/presentation/SoundClipsHolder.h"
-#include "game/presentation/WriteUIScriptable.h"
 
 namespace content::scenes {
 
@@ -274,32 +271,6 @@ void BuildSaveOnRequest() {
   save->OnRaiseEmpty.AddPersistent(&engine::PlayerPrefs::Save);
 }
 
-// The coin balance, top right of the menu canvas: it follows the balance and its pill
-// blinks gold whenever coins come in.
-void BuildCoinBalance() {
-  GameObject* menu = GameObject::Find("MenuCanvas");
-  if (!menu) return;
-  engine::Image* pill = ui::MakeImage("CoinBalance", &menu->transform(), {1, 1}, {300, 110}, {1, 1, 1, 0.85f},
-                                      55, {-190, -110});
-  pill->SetRaycastTarget(false);
-  engine::Image* coin =
-      ui::MakeImage("CoinIcon", &pill->transform(), {0, 0.5f}, {72, 72}, {1.0f, 0.8f, 0.2f, 1}, 36, {60, 0});
-  coin->SetRaycastTarget(false);
-  engine::PackageText* label = ui::MakeLabel("CoinBalanceText", &pill->transform(), "0", 60,
-                                             ui::Palette::Ink(), {0.6f, 0.5f}, {190, 100});
-  auto* writer = label->gameObject().AddComponent<WriteUIScriptable>();
-  writer->myTextField = label;
-  writer->useInt = true;
-  writer->intValue.UseConstant = false;
-  writer->intValue.Variable = Int("MainScore");
-  auto* blip = pill->gameObject().AddComponent<SimpleCOlorBlip>();
-  blip->blipRandomSelection = pill;
-  blip->StartColor = pill->color();
-  blip->blipToColor = {1.0f, 0.86f, 0.35f, 1};
-  blip->blipDuration = 0.12f;
-  writer->OnValueChanged.AddPersistent(blip, &SimpleCOlorBlip::Blip);
-}
-
 }  // namespace
 
 void RegisterPresentationAssets() {
@@ -324,7 +295,6 @@ void BuildGamePresentation(GameObject* knife) {
   EquipCourse(knife);
   BuildFeedback();
   BuildSettings();
-  BuildCoinBalance();
 }
 
 }  // namespace content::scenes

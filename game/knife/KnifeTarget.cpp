@@ -38,7 +38,12 @@ void KnifeTarget::Hit() {
   used = true;
   defaultEventcall.Invoke();
   if (UseNewSound) {
-    if (PlaySound* ps = MyPlaySound()) playDefault ? ps->PlayDefault() : ps->PlayRandom();
+    if (PlaySound* ps = MyPlaySound()) {
+      if (playDefault)
+        ps->PlayDefault();
+      else
+        ps->PlayRandom();
+    }
   } else if (psc) {
     psc->PlaySound();
   }
