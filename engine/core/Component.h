@@ -4,7 +4,10 @@
 // update after it is enabled), then every step FixedUpdate, every frame Update and
 // LateUpdate, and OnDisable, OnDestroy. Hooks have empty defaults; a subclass never calls
 // its base. Ticking is opt-in: a subclass that declares a public `void Update()`,
-// `FixedUpdate()` or `LateUpdate()` is ticked, others cost nothing per frame.
+// `FixedUpdate()` or `LateUpdate()` is ticked, others cost nothing per frame. Contact
+// hooks are opt-in the same way: the physics layer records contacts only for objects with
+// a component that overrides a trigger or collision hook.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -76,6 +79,7 @@ class Component : public Object {
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationQuit() {}
   // Contact hooks, called by the physics layer.
+  enum ContactHooks : uint8_t { kTriggerHooks = 1, kCollisionHooks = 2 };
   virtual void OnTriggerEnter(Collider& /*other*/) {}
   virtual void OnTriggerStay(Collider& /*other*/) {}
   virtual void OnTriggerExit(Collider& /*other*/) {}
@@ -94,6 +98,7 @@ class Component : public Object {
   bool destroyed_ = false;
   // Tick slots in the runtime's lists: -1 when not ticking.
   int tickSlot_[3] = {-1, -1, -1};
+  uint8_t contactHooks_ = 0;  // ContactHooks this class overrides
   void (*tick_[3])(Component*) = {nullptr, nullptr, nullptr};
   std::vector<Subscription> subscriptions_;
 };

@@ -49,8 +49,10 @@ void GameObject::SetActive(bool on) {
 void GameObject::HierarchyActivationChanged(bool wasActive) {
   const bool now = activeInHierarchy();
   if (now == wasActive) return;
-  if (now) Runtime::Current().ActivateTree(*this);
-  else Runtime::Current().DeactivateTree(*this);
+  if (now)
+    Runtime::Current().ActivateTree(*this);
+  else
+    Runtime::Current().DeactivateTree(*this);
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> c, void (*fixed)(Component*),
@@ -60,6 +62,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, void (*fixed)(Com
   raw->tick_[0] = fixed;
   raw->tick_[1] = update;
   raw->tick_[2] = late;
+  contactHooks_ |= raw->contactHooks_;
   components_.push_back(std::move(c));
   Runtime::Current().ComponentAttached(raw);
 }
@@ -87,7 +90,8 @@ GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotat
   return root;
 }
 
-GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
+                        Transform* parent) {
   if (!original || !original->prefab()) {
     Debug::LogError("Instantiate: '" + (original ? original->name() : std::string("null")) +
                     "' was not made from a prefab");
@@ -113,8 +117,10 @@ void Component::SetEnabled(bool on) {
   enabled_ = on;
   Runtime& rt = Runtime::Current();
   if (!gameObject_->activeInHierarchy() || !awoken_) return;
-  if (on) rt.EnableComponent(this);
-  else rt.DisableComponent(this);
+  if (on)
+    rt.EnableComponent(this);
+  else
+    rt.DisableComponent(this);
 }
 
 }  // namespace engine

@@ -83,6 +83,8 @@ class GameObject : public Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Contact hooks (Component::ContactHooks) that some component of this object overrides.
+  uint8_t contactHooks() const { return contactHooks_; }
 
   const Prefab* prefab() const { return prefab_; }
   bool persistent() const { return persistent_; }
@@ -96,8 +98,8 @@ class GameObject : public Object {
   friend class Runtime;
   friend GameObject* Instantiate(const Prefab&, Vector3, Quaternion, Transform*);
   friend void DontDestroyOnLoad(GameObject*);
-  void AttachComponent(std::unique_ptr<Component> c,
-                       void (*fixed)(Component*), void (*update)(Component*), void (*late)(Component*));
+  void AttachComponent(std::unique_ptr<Component> c, void (*fixed)(Component*), void (*update)(Component*),
+                       void (*late)(Component*));
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
@@ -114,15 +116,38 @@ class GameObject : public Object {
   int scene_ = 0;
   const Prefab* prefab_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  uint8_t contactHooks_ = 0;  // union of its components' contact hooks
 };
 
 namespace detail {
 template <class T>
-concept HasUpdate = requires(T& t) { t.Update(); };
+concept HasUpdate = requires(T& t) {
+  t.Update();
+};
 template <class T>
-concept HasFixedUpdate = requires(T& t) { t.FixedUpdate(); };
+concept HasFixedUpdate = requires(T& t) {
+  t.FixedUpdate();
+};
 template <class T>
-concept HasLateUpdate = requires(T& t) { t.LateUpdate(); };
+concept HasLateUpdate = requires(T& t) {
+  t.LateUpdate();
+};
+// A hook that T (or a base below Component) declares has a member pointer of another class.
+template <class T>
+constexpr uint8_t ContactHooksOf() {
+  using TriggerHook = void (Component::*)(Collider&);
+  using CollisionHook = void (Component::*)(const Collision&);
+  uint8_t hooks = 0;
+  if (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerHook> ||
+      !std::is_same_v<decltype(&T::OnTriggerStay), TriggerHook> ||
+      !std::is_same_v<decltype(&T::OnTriggerExit), TriggerHook>)
+    hooks |= Component::kTriggerHooks;
+  if (!std::is_same_v<decltype(&T::OnCollisionEnter), CollisionHook> ||
+      !std::is_same_v<decltype(&T::OnCollisionStay), CollisionHook> ||
+      !std::is_same_v<decltype(&T::OnCollisionExit), CollisionHook>)
+    hooks |= Component::kCollisionHooks;
+  return hooks;
+}
 }  // namespace detail
 
 template <class T, class... A>
@@ -136,6 +161,7 @@ T* GameObject::AddComponent(A&&... args) {
   if constexpr (detail::HasFixedUpdate<T>) fixed = [](Component* c) { static_cast<T*>(c)->FixedUpdate(); };
   if constexpr (detail::HasUpdate<T>) update = [](Component* c) { static_cast<T*>(c)->Update(); };
   if constexpr (detail::HasLateUpdate<T>) late = [](Component* c) { static_cast<T*>(c)->LateUpdate(); };
+  raw->contactHooks_ = detail::ContactHooksOf<T>();
   AttachComponent(std::move(owned), fixed, update, late);
   return raw;
 }

@@ -237,8 +237,10 @@ void Destroy(Object* obj, float delay) {
 void DestroyImmediate(Object* obj) {
   if (!obj) return;
   Runtime& rt = Runtime::Current();
-  if (auto* go = dynamic_cast<GameObject*>(obj)) rt.DestroyObjectNow(go);
-  else if (auto* c = dynamic_cast<Component*>(obj)) rt.DestroyComponentNow(c);
+  if (auto* go = dynamic_cast<GameObject*>(obj))
+    rt.DestroyObjectNow(go);
+  else if (auto* c = dynamic_cast<Component*>(obj))
+    rt.DestroyComponentNow(c);
   rt.ProcessDestroys(true);
 }
 
@@ -257,8 +259,10 @@ void Runtime::ProcessDestroys(bool force) {
       later.push_back(std::move(d));
       continue;
     }
-    if (auto* go = dynamic_cast<GameObject*>(d.target)) DestroyObjectNow(go);
-    else if (auto* c = dynamic_cast<Component*>(d.target)) DestroyComponentNow(c);
+    if (auto* go = dynamic_cast<GameObject*>(d.target))
+      DestroyObjectNow(go);
+    else if (auto* c = dynamic_cast<Component*>(d.target))
+      DestroyComponentNow(c);
   }
   // Hooks run during the destruction may have asked for more.
   for (auto& d : destroys_) later.push_back(std::move(d));
@@ -280,6 +284,8 @@ void Runtime::DestroyComponentNow(Component* c) {
   auto it = std::find_if(go.components_.begin(), go.components_.end(),
                          [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
   if (it != go.components_.end()) go.components_.erase(it);
+  go.contactHooks_ = 0;
+  for (const auto& other : go.components_) go.contactHooks_ |= other->contactHooks_;
 }
 
 void Runtime::DestroyObjectNow(GameObject* go) {

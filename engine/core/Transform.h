@@ -25,11 +25,20 @@ class Transform {
   GameObject& gameObject() const { return *owner_; }
 
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; Changed(); }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    Changed();
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); Changed(); }
+  void SetLocalRotation(Quaternion q) {
+    localRotation_ = q.normalized();
+    Changed();
+  }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; Changed(); }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    Changed();
+  }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
@@ -79,6 +88,9 @@ class Transform {
 
   // Raised after any write to this transform (not to its parents): physics syncs bodies.
   std::function<void()> onChanged;
+  // Grows with every write to this transform or one of its parents: equal readings mean the
+  // world pose has not changed in between.
+  uint64_t ChainStamp() const { return parent_ ? std::max(stamp_, parent_->ChainStamp()) : stamp_; }
 
  private:
   friend class GameObject;
@@ -87,7 +99,6 @@ class Transform {
     stamp_ = ++clock_;
     if (onChanged) onChanged();
   }
-  uint64_t ChainStamp() const { return parent_ ? std::max(stamp_, parent_->ChainStamp()) : stamp_; }
   void Detach();
 
   GameObject* owner_;

@@ -49,7 +49,8 @@ Rigidbody* Collider::attachedRigidbody() const {
     if (PhysicsWorld* w = PhysicsWorld::Instance(); w && !w->topologyDirty_) return body_;
   }
   for (const Transform* t = &transform(); t; t = t->parent())
-    if (Rigidbody* r = t->gameObject().GetComponent<Rigidbody>(); r && (r->registered_ || !registered_)) return r;
+    if (Rigidbody* r = t->gameObject().GetComponent<Rigidbody>(); r && (r->registered_ || !registered_))
+      return r;
   return nullptr;
 }
 

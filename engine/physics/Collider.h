@@ -74,6 +74,7 @@ class Collider : public Component {
   Vector3 lastPos_{};
   Quaternion lastRot_{};
   int lastLayer_ = -1;
+  uint64_t syncedStamp_ = 0;  // transform chain stamp at the last sync of a standalone object
   float volume_ = 0;
   Vector3 centroid_{};  // in the shape frame
 };

@@ -27,13 +27,17 @@ void SendTrigger(Collider& self, Collider& other, Phase phase) {
   for (auto& r : Receivers(self)) {
     Component* c = r.get();
     if (!c || !c->isActiveAndEnabled() || !otherRef) continue;
-    if (phase == Phase::Enter) c->OnTriggerEnter(other);
-    else if (phase == Phase::Stay) c->OnTriggerStay(other);
-    else c->OnTriggerExit(other);
+    if (phase == Phase::Enter)
+      c->OnTriggerEnter(other);
+    else if (phase == Phase::Stay)
+      c->OnTriggerStay(other);
+    else
+      c->OnTriggerExit(other);
   }
 }
 
-Collision MakeCollision(Collider& self, Collider& other, std::vector<ContactPoint> contacts, Vector3 impulse) {
+Collision MakeCollision(Collider& self, Collider& other, std::vector<ContactPoint> contacts,
+                        Vector3 impulse) {
   Collision col;
   col.collider = &other;
   col.rigidbody = other.attachedRigidbody();
@@ -52,10 +56,20 @@ void SendCollision(Collider& self, const Collision& col, Phase phase) {
   for (auto& r : Receivers(self)) {
     Component* c = r.get();
     if (!c || !c->isActiveAndEnabled() || !otherRef) continue;
-    if (phase == Phase::Enter) c->OnCollisionEnter(col);
-    else if (phase == Phase::Stay) c->OnCollisionStay(col);
-    else c->OnCollisionExit(col);
+    if (phase == Phase::Enter)
+      c->OnCollisionEnter(col);
+    else if (phase == Phase::Stay)
+      c->OnCollisionStay(col);
+    else
+      c->OnCollisionExit(col);
   }
+}
+
+// Hooks that some receiver of the collider's contacts overrides.
+uint8_t HooksOf(const Collider& c) {
+  uint8_t hooks = c.gameObject().contactHooks();
+  if (const Rigidbody* rb = c.attachedRigidbody()) hooks |= rb->gameObject().contactHooks();
+  return hooks;
 }
 
 }  // namespace
@@ -63,6 +77,10 @@ void SendCollision(Collider& self, const Collision& col, Phase phase) {
 void ContactTracker::Touch(Collider* a, Collider* b, bool hasPoint, Vector3 point, Vector3 normal,
                            float separation, float impulse) {
   if (!a || !b || a == b) return;
+  // A pair that no receiver on either side listens to costs nothing.
+  const uint8_t wanted =
+      (a->isTrigger() || b->isTrigger()) ? Component::kTriggerHooks : Component::kCollisionHooks;
+  if (!((HooksOf(*a) | HooksOf(*b)) & wanted)) return;
   if (a->GetInstanceID() > b->GetInstanceID()) {
     std::swap(a, b);
     normal = -normal;
@@ -108,8 +126,10 @@ void ContactTracker::Dispatch() {
       continue;
     }
     const bool touching = p.seen == step_;
-    if (touching) it->second.fresh = false;
-    else pairs_.erase(it);
+    if (touching)
+      it->second.fresh = false;
+    else
+      pairs_.erase(it);
     const Phase phase = !touching ? Phase::Exit : (p.fresh ? Phase::Enter : Phase::Stay);
 
     // A callback may destroy either side: look through the references again each time.
@@ -126,9 +146,11 @@ void ContactTracker::Dispatch() {
     std::vector<ContactPoint> mirrored;
     if (touching) {
       mirrored.reserve(p.contacts.size());
-      for (const ContactPoint& cp : p.contacts) mirrored.push_back({cp.point, -cp.normal, b, a, cp.separation});
+      for (const ContactPoint& cp : p.contacts)
+        mirrored.push_back({cp.point, -cp.normal, b, a, cp.separation});
     }
-    const Collision forA = MakeCollision(*a, *b, touching ? p.contacts : std::vector<ContactPoint>{}, p.impulse);
+    const Collision forA =
+        MakeCollision(*a, *b, touching ? p.contacts : std::vector<ContactPoint>{}, p.impulse);
     const Collision forB = MakeCollision(*b, *a, std::move(mirrored), -p.impulse);
     SendCollision(*a, forA, phase);
     if (both()) SendCollision(*b, forB, phase);

@@ -69,7 +69,7 @@ struct QueryFilter {
 
 QueryFilter MakeFilter(int mask, QueryTriggerInteraction q) {
   const bool triggers = q == QueryTriggerInteraction::UseGlobal ? Physics::queriesHitTriggers()
-                                                                 : q == QueryTriggerInteraction::Collide;
+                                                                : q == QueryTriggerInteraction::Collide;
   return {mask, triggers};
 }
 
@@ -92,8 +92,9 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     Collider* c = PhysicsWorld::ColliderOf(r.m_collisionObject, ChildIndex(r.m_localShapeInfo));
     if (!filter.Accept(c)) return m_closestHitFraction;
     if (!all && r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
-    const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                           : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    const btVector3 n = normalInWorldSpace
+                            ? r.m_hitNormalLocal
+                            : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     RaycastHit h;
     h.point = bt::V(from.lerp(to, r.m_hitFraction));
     h.normal = bt::V(n.normalized());
@@ -149,7 +150,6 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
   }
 };
 
-
 }  // namespace
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
@@ -165,8 +165,8 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int 
   return !Ray(origin, direction, maxDistance, layerMask, q, false).empty();
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
-                                            QueryTriggerInteraction q) {
+std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                            int layerMask, QueryTriggerInteraction q) {
   return Ray(origin, direction, maxDistance, layerMask, q, true);
 }
 
@@ -216,7 +216,8 @@ std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, 
   const QueryFilter filter = MakeFilter(layerMask, q);
   std::vector<Collider*> found;
   auto test = [&](Collider* c, const btCollisionShape* shape, const btTransform& pose) {
-    if (!filter.Accept(c) || !shape->isConvex() || std::find(found.begin(), found.end(), c) != found.end()) return;
+    if (!filter.Accept(c) || !shape->isConvex() || std::find(found.begin(), found.end(), c) != found.end())
+      return;
     btVector3 mn, mx;
     shape->getAabb(pose, mn, mx);
     if (!TestAabbAgainstAabb2(boxMin, boxMax, mn, mx)) return;
@@ -237,8 +238,9 @@ std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, 
       test(PhysicsWorld::ColliderOf(o, -1), shape, o->getWorldTransform());
     }
   }
-  std::stable_sort(found.begin(), found.end(),
-                   [](const Collider* a, const Collider* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+  std::stable_sort(found.begin(), found.end(), [](const Collider* a, const Collider* b) {
+    return a->GetInstanceID() < b->GetInstanceID();
+  });
   return found;
 }
 

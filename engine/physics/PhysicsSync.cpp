@@ -69,10 +69,12 @@ void PhysicsWorld::ApplyBodyMode(Rigidbody& rb) {
   }
   b.setLinearFactor(bt::V(rb.LinearFactor()));
   b.setAngularFactor(bt::V(rb.AngularFactor()));
-  b.setSleepingThresholds(0.1f, 0.1f);
+  b.setSleepingThresholds(Rigidbody::kSleepLinear, Rigidbody::kSleepAngular);
   AddObject(&b, true);
-  if (rb.isKinematic_) b.setActivationState(DISABLE_DEACTIVATION);
-  else b.forceActivationState(ACTIVE_TAG);
+  if (rb.isKinematic_)
+    b.setActivationState(DISABLE_DEACTIVATION);
+  else
+    b.forceActivationState(ACTIVE_TAG);
   b.setDeactivationTime(0);
   rb.modeDirty_ = false;
   rb.lastLayer_ = rb.gameObject().layer();
@@ -146,11 +148,16 @@ void PhysicsWorld::SyncBody(Rigidbody& rb, float dt) {
   const bool written = !(p == rb.lastPos_ && q == rb.lastRot_);
   if (written || b.isActive()) {
     for (Collider* c : rb.parts_) {
+      if (c->shapeDirty_ || !Near(c->transform().lossyScale(), c->shapeScale_)) {
+        rb.partsDirty_ = true;
+        break;
+      }
+      // A part on the body's own object moves only with it (its centre is part of the shape).
+      if (&c->transform() == &tr) continue;
       Vector3 rp;
       Quaternion rq;
       RelativePose(rb, *c, rp, rq);
-      if (c->shapeDirty_ || !Near(c->transform().lossyScale(), c->shapeScale_) || !Near(rp, c->lastPos_) ||
-          !Near(rq, c->lastRot_)) {
+      if (!Near(rp, c->lastPos_) || !Near(rq, c->lastRot_)) {
         rb.partsDirty_ = true;
         break;
       }
@@ -164,7 +171,13 @@ void PhysicsWorld::SyncBody(Rigidbody& rb, float dt) {
     if (rb.isKinematic_) b.setActivationState(DISABLE_DEACTIVATION);
     rb.lastLayer_ = rb.gameObject().layer();
   }
-  b.setDamping(DampingFor(rb.drag_, dt), DampingFor(rb.angularDrag_, dt));
+  // Damping per step depends only on the drags and the step: worked out again on a change.
+  if (rb.drag_ != rb.dampedDrag_ || rb.angularDrag_ != rb.dampedAngularDrag_ || dt != rb.dampedStep_) {
+    rb.dampedDrag_ = rb.drag_;
+    rb.dampedAngularDrag_ = rb.angularDrag_;
+    rb.dampedStep_ = dt;
+    b.setDamping(DampingFor(rb.drag_, dt), DampingFor(rb.angularDrag_, dt));
+  }
 
   const Vector3 tp = rb.hasMovePos_ ? rb.movePos_ : p;
   const Quaternion tq = rb.hasMoveRot_ ? rb.moveRot_ : q;
@@ -176,6 +189,7 @@ void PhysicsWorld::SyncBody(Rigidbody& rb, float dt) {
     b.setInterpolationWorldTransform(target);
     b.activate(true);
   }
+  rb.syncedStamp_ = rb.PoseStamp();
   rb.preStepVelocity_ = bt::V(b.getLinearVelocity());
   rb.prePos_ = bt::V(b.getWorldTransform().getOrigin());
   rb.preRot_ = bt::Q(b.getWorldTransform().getRotation());
@@ -184,6 +198,10 @@ void PhysicsWorld::SyncBody(Rigidbody& rb, float dt) {
 void PhysicsWorld::SyncStandalone(Collider& c) {
   btCollisionObject& o = *c.object_;
   const int layer = c.gameObject().layer();
+  // Nothing written since the last sync: the object is where Bullet has it.
+  const uint64_t stamp = c.transform().ChainStamp();
+  if (stamp == c.syncedStamp_ && !c.shapeDirty_ && layer == c.lastLayer_ && o.getBroadphaseHandle()) return;
+  c.syncedStamp_ = stamp;
   const bool reshape = c.EnsureShape(c.transform().lossyScale());
   Vector3 p;
   Quaternion q;
@@ -219,10 +237,15 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
   bool solidsOnly = false;
   btVector3 motion{0, 0, 0};
   float first = 1;
+  btVector3 firstNormal{0, 0, 0};  // of the first solid hit, facing the mover
   std::vector<Collider*> hits;
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return o != self && PhysicsWorld::PairAllowed(self, o);
+    if (o == self) return false;
+    // Holding a body back is for what it could pass through and never catch up with: the
+    // course. Other simulated bodies meet it in the next steps' contacts anyway.
+    if (solidsOnly && !o->isStaticOrKinematicObject()) return false;
+    return PhysicsWorld::PairAllowed(self, o);
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
     Collider* c = PhysicsWorld::ColliderOf(r.m_hitCollisionObject,
@@ -232,7 +255,10 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
       // Only what the body runs into: not resting or sliding contacts it starts in.
       const btVector3 n = r.m_hitNormalLocal;
       if (c->isTrigger() || r.m_hitFraction <= 1e-4f || n.dot(motion) >= 0) return 1;
-      first = std::min(first, static_cast<float>(r.m_hitFraction));
+      if (r.m_hitFraction < first) {
+        first = r.m_hitFraction;
+        firstNormal = n;
+      }
       return 1;
     }
     if ((!triggersOnly || c->isTrigger()) && std::find(hits.begin(), hits.end(), c) == hits.end())
@@ -253,10 +279,13 @@ void PhysicsWorld::SweepMovers() {
   for (Rigidbody* rb : bodies_) {
     if (!rb->body_) continue;
     const btRigidBody& b = *rb->body_;
-    const btTransform pre = bt::T(rb->prePos_, rb->preRot_);
     const btTransform& post = b.getWorldTransform();
-    const float moved = (post.getOrigin() - pre.getOrigin()).length();
-    const float turned = post.getRotation().angleShortestPath(pre.getRotation());
+    const float moved = (post.getOrigin() - bt::V(rb->prePos_)).length();
+    const bool hasTrigger = std::any_of(bodyTriggers.begin(), bodyTriggers.end(),
+                                        [rb](const Collider* c) { return c->body_ == rb; });
+    if (!hasTrigger && moved <= rb->ccdThreshold_) continue;
+    const btTransform pre = bt::T(rb->prePos_, rb->preRot_);
+    const float turned = hasTrigger ? post.getRotation().angleShortestPath(pre.getRotation()) : 0.f;
     if (moved < 1e-5f && turned < 1e-4f) continue;
     const btTransform delta = post * pre.inverse();
     for (Collider* c : bodyTriggers) {
@@ -284,7 +313,10 @@ void PhysicsWorld::SweepMovers() {
 
 // Bullet's own continuous collision skips compound shapes, and every body here is one, so
 // a fast body is swept over its step and pulled back to just before the first solid it
-// would have passed; the next step resolves that contact normally.
+// would have passed; the next step resolves that contact normally. A body held within the
+// backoff of where it started the step is resting against that solid short of the contact
+// that would stop it, so it loses its speed into the solid there: kept, it would be pulled
+// back every step while gravity added speed it never lost.
 void PhysicsWorld::ClampFastBody(Rigidbody& rb) {
   btRigidBody& b = *rb.body_;
   const btTransform pre = bt::T(rb.prePos_, rb.preRot_);
@@ -293,6 +325,7 @@ void PhysicsWorld::ClampFastBody(Rigidbody& rb) {
   const float len = motion.length();
   if (len <= rb.ccdThreshold_) return;
   float first = 1;
+  btVector3 normal(0, 0, 0);
   for (Collider* c : rb.parts_) {
     if (!c->shape_ || c->childIndex_ < 0 || c->childIndex_ >= rb.compound_->getNumChildShapes()) continue;
     const btTransform& child = rb.compound_->getChildTransform(c->childIndex_);
@@ -302,15 +335,25 @@ void PhysicsWorld::ClampFastBody(Rigidbody& rb) {
     cb.solidsOnly = true;
     cb.motion = motion;
     world_->convexSweepTest(c->shape_.get(), pre * child, post * child, cb);
-    first = std::min(first, cb.first);
+    if (cb.first < first) {
+      first = cb.first;
+      normal = cb.firstNormal;
+    }
   }
   if (first >= 1) return;
-  const float t = std::max(0.0f, first - std::min(first, rb.ccdThreshold_ * 0.2f / len));
+  // Stop short of the hit by a fifth of the body's half thickness.
+  const float backoff = rb.ccdThreshold_ * 0.2f;
+  const float t = std::max(0.0f, first - std::min(first, backoff / len));
   btTransform clamped;
   clamped.setOrigin(pre.getOrigin().lerp(post.getOrigin(), t));
   clamped.setRotation(pre.getRotation().slerp(post.getRotation(), t));
   b.setWorldTransform(clamped);
   b.setInterpolationWorldTransform(clamped);
+  if (t * len <= backoff && normal.length2() > 1e-12f) {
+    normal.normalize();
+    const btVector3 v = b.getLinearVelocity();
+    if (const float into = v.dot(normal); into < 0) b.setLinearVelocity(v - normal * into);
+  }
 }
 
 }  // namespace engine

@@ -52,10 +52,14 @@ struct Filter : btOverlapFilterCallback {
 float Combine(float a, float b, PhysicMaterialCombine ma, PhysicMaterialCombine mb) {
   const auto m = std::max(ma, mb);  // Maximum > Multiply > Minimum > Average
   switch (m) {
-    case PhysicMaterialCombine::Minimum: return std::min(a, b);
-    case PhysicMaterialCombine::Multiply: return a * b;
-    case PhysicMaterialCombine::Maximum: return std::max(a, b);
-    default: return (a + b) * 0.5f;
+    case PhysicMaterialCombine::Minimum:
+      return std::min(a, b);
+    case PhysicMaterialCombine::Multiply:
+      return a * b;
+    case PhysicMaterialCombine::Maximum:
+      return std::max(a, b);
+    default:
+      return (a + b) * 0.5f;
   }
 }
 
@@ -67,7 +71,8 @@ bool MaterialCallback(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
   if (!c0 || !c1) return false;
   const PhysicMaterial& m0 = c0->material();
   const PhysicMaterial& m1 = c1->material();
-  cp.m_combinedFriction = Combine(m0.dynamicFriction, m1.dynamicFriction, m0.frictionCombine, m1.frictionCombine);
+  cp.m_combinedFriction =
+      Combine(m0.dynamicFriction, m1.dynamicFriction, m0.frictionCombine, m1.frictionCombine);
   cp.m_combinedRestitution = Combine(m0.bounciness, m1.bounciness, m0.bounceCombine, m1.bounceCombine);
   return true;
 }
@@ -131,7 +136,8 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* o, int childIndex) {
 
 Rigidbody* PhysicsWorld::BodyOf(const btCollisionObject* o) {
   if (o && o->getUserIndex() == kBodyTag) return static_cast<Rigidbody*>(o->getUserPointer());
-  if (o && o->getUserIndex() == kColliderTag) return static_cast<Collider*>(o->getUserPointer())->attachedRigidbody();
+  if (o && o->getUserIndex() == kColliderTag)
+    return static_cast<Collider*>(o->getUserPointer())->attachedRigidbody();
   return nullptr;
 }
 
@@ -189,14 +195,18 @@ void PhysicsWorld::Remove(Rigidbody* b) {
 }
 
 void PhysicsWorld::AddObject(btCollisionObject* o, bool isBody) {
-  if (isBody) world_->addRigidBody(static_cast<btRigidBody*>(o), -1, -1);
-  else world_->addCollisionObject(o, -1, -1);
+  if (isBody)
+    world_->addRigidBody(static_cast<btRigidBody*>(o), -1, -1);
+  else
+    world_->addCollisionObject(o, -1, -1);
 }
 
 void PhysicsWorld::RemoveObject(btCollisionObject* o, bool isBody) {
   if (!o->getBroadphaseHandle()) return;
-  if (isBody) world_->removeRigidBody(static_cast<btRigidBody*>(o));
-  else world_->removeCollisionObject(o);
+  if (isBody)
+    world_->removeRigidBody(static_cast<btRigidBody*>(o));
+  else
+    world_->removeCollisionObject(o);
 }
 
 // ---- the step ----
@@ -205,6 +215,7 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
   stepping_ = true;
   Sync(dt);
   world_->stepSimulation(dt, 0, dt);
+  aabbsFresh_ = false;
   WriteBack();
   contacts_.BeginStep();
   GatherContacts();
@@ -217,9 +228,28 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
   }
 }
 
+// Only what was written since the last sync is brought over; Bullet's bounds of simulated
+// bodies are refreshed once after each step.
 void PhysicsWorld::SyncForQuery() {
-  Sync(Time::fixedDeltaTime());
-  world_->updateAabbs();
+  if (topologyDirty_ || layersDirty_) {
+    Sync(Time::fixedDeltaTime());
+    world_->updateAabbs();
+    aabbsFresh_ = true;
+    return;
+  }
+  for (Rigidbody* rb : bodies_) {
+    if (rb->body_ && !rb->partsDirty_ && !rb->modeDirty_ && !rb->hasMovePos_ && !rb->hasMoveRot_ &&
+        rb->gameObject().layer() == rb->lastLayer_ && rb->PoseStamp() == rb->syncedStamp_)
+      continue;
+    SyncBody(*rb, Time::fixedDeltaTime());
+    if (rb->body_ && aabbsFresh_) world_->updateSingleAabb(rb->body_.get());
+  }
+  for (Collider* c : colliders_)
+    if (c->object_) SyncStandalone(*c);
+  if (!aabbsFresh_) {
+    world_->updateAabbs();
+    aabbsFresh_ = true;
+  }
 }
 
 void PhysicsWorld::Sync(float dt) {
@@ -282,13 +312,15 @@ void PhysicsWorld::WriteBack() {
       const float maxW = rb->maxAngularVelocity_;
       const btVector3 w = b.getAngularVelocity();
       if (maxW >= 0 && w.length2() > maxW * maxW) b.setAngularVelocity(w * (maxW / w.length()));
-      const btTransform pose = b.getWorldTransform() * btTransform(btQuaternion::getIdentity(), bt::V(-rb->com_));
+      const btTransform pose =
+          b.getWorldTransform() * btTransform(btQuaternion::getIdentity(), bt::V(-rb->com_));
       tr.SetPosition(bt::V(pose.getOrigin()));
       tr.SetRotation(bt::Q(pose.getRotation()));
     }
     rb->hasMovePos_ = rb->hasMoveRot_ = false;
     rb->lastPos_ = tr.position();
     rb->lastRot_ = tr.rotation();
+    rb->syncedStamp_ = rb->PoseStamp();
   }
 }
 
@@ -305,8 +337,8 @@ void PhysicsWorld::GatherContacts() {
       if (!a || !b) continue;
       const bool trigger = a->isTrigger_ || b->isTrigger_;
       if (pt.getDistance() > (trigger ? 0.0f : kContactOffset)) continue;
-      contacts_.Touch(a, b, true, bt::V(pt.getPositionWorldOnB()), bt::V(pt.m_normalWorldOnB), pt.getDistance(),
-                      pt.getAppliedImpulse());
+      contacts_.Touch(a, b, true, bt::V(pt.getPositionWorldOnB()), bt::V(pt.m_normalWorldOnB),
+                      pt.getDistance(), pt.getAppliedImpulse());
     }
   }
 }

@@ -74,6 +74,7 @@ class PhysicsWorld : public FrameSystem {
   bool topologyDirty_ = true;
   bool layersDirty_ = false;
   bool stepping_ = false;
+  bool aabbsFresh_ = false;  // Bullet's bounds match the poses (false after each step)
   int users_ = 0;
   static inline std::unique_ptr<PhysicsWorld> instance_;
 };

@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BodyMotionState.h"
@@ -10,6 +12,12 @@
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
+
+uint64_t Rigidbody::PoseStamp() const {
+  uint64_t s = transform().ChainStamp();
+  for (const Collider* c : parts_) s = std::max(s, c->transform().ChainStamp());
+  return s;
+}
 
 Rigidbody::Rigidbody() = default;
 Rigidbody::~Rigidbody() = default;
@@ -81,8 +89,8 @@ void Rigidbody::SetConstraints(RigidbodyConstraints c) {
 }
 
 void Rigidbody::SetFreezeRotation(bool on) {
-  SetConstraints(static_cast<RigidbodyConstraints>(on ? (constraints_ | FreezeRotation)
-                                                      : (constraints_ & ~static_cast<uint32_t>(FreezeRotation))));
+  SetConstraints(static_cast<RigidbodyConstraints>(
+      on ? (constraints_ | FreezeRotation) : (constraints_ & ~static_cast<uint32_t>(FreezeRotation))));
 }
 
 Vector3 Rigidbody::velocity() const { return body_ ? bt::V(body_->getLinearVelocity()) : velocity_; }
@@ -135,20 +143,32 @@ void Rigidbody::MoveRotation(Quaternion q) {
   moveRot_ = q.normalized();
 }
 
-Vector3 Rigidbody::worldCenterOfMass() const { return transform().position() + transform().rotation() * com_; }
+Vector3 Rigidbody::worldCenterOfMass() const {
+  return transform().position() + transform().rotation() * com_;
+}
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
   if (isKinematic_) return;
   const float dt = Time::fixedDeltaTime();
   switch (mode) {
-    case ForceMode::Force: ApplyVelocityDelta(force * (dt / mass_)); break;
-    case ForceMode::Acceleration: ApplyVelocityDelta(force * dt); break;
-    case ForceMode::Impulse: ApplyVelocityDelta(force / mass_); break;
-    case ForceMode::VelocityChange: ApplyVelocityDelta(force); break;
+    case ForceMode::Force:
+      ApplyVelocityDelta(force * (dt / mass_));
+      break;
+    case ForceMode::Acceleration:
+      ApplyVelocityDelta(force * dt);
+      break;
+    case ForceMode::Impulse:
+      ApplyVelocityDelta(force / mass_);
+      break;
+    case ForceMode::VelocityChange:
+      ApplyVelocityDelta(force);
+      break;
   }
 }
 
-void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) { AddForce(transform().rotation() * force, mode); }
+void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) {
+  AddForce(transform().rotation() * force, mode);
+}
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
   if (isKinematic_) return;
@@ -167,8 +187,10 @@ void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mo
   AddForce(force, mode);
   const Vector3 arm = position - worldCenterOfMass();
   const Vector3 torque = Vector3::Cross(arm, force);
-  if (mode == ForceMode::Force || mode == ForceMode::Impulse) AddTorque(torque, mode);
-  else if (body_) AddTorque(torque * mass_, mode == ForceMode::Acceleration ? ForceMode::Force : ForceMode::Impulse);
+  if (mode == ForceMode::Force || mode == ForceMode::Impulse)
+    AddTorque(torque, mode);
+  else if (body_)
+    AddTorque(torque * mass_, mode == ForceMode::Acceleration ? ForceMode::Force : ForceMode::Impulse);
 }
 
 void Rigidbody::AddExplosionForce(float force, Vector3 position, float radius, float upwardsModifier,

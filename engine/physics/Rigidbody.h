@@ -73,6 +73,10 @@ class Rigidbody : public Component {
   // Velocity at the start of the last physics step (what a collision started from).
   Vector3 velocityBeforeStep() const { return preStepVelocity_; }
 
+  // Below both speeds (linear m/s, angular rad/s) for the rest time, a body falls asleep.
+  // Pieces in a pile keep rocking a little: the angular bound leaves room for that.
+  static constexpr float kSleepLinear = 0.8f, kSleepAngular = 1.5f;
+
   bool IsSleeping() const;
   void WakeUp();
   void Sleep();
@@ -119,6 +123,10 @@ class Rigidbody : public Component {
   Vector3 preStepVelocity_{};
   Vector3 prePos_{};
   float ccdThreshold_ = 1e30f;
+  // Drags and step the Bullet body's damping was last set for (-1: never).
+  float dampedDrag_ = -1, dampedAngularDrag_ = -1, dampedStep_ = -1;
+  uint64_t syncedStamp_ = 0;  // PoseStamp() when Bullet and the scene last agreed
+  uint64_t PoseStamp() const;
   Quaternion preRot_{};
 };
 

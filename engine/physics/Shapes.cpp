@@ -58,9 +58,12 @@ std::unique_ptr<btConvexShape> CapsuleCollider::MakeShape(Vector3 scale) const {
   float r, half;
   Dimensions(scale, r, half);
   switch (std::clamp(direction_, 0, 2)) {
-    case 0: return std::make_unique<btCapsuleShapeX>(r, half * 2);
-    case 2: return std::make_unique<btCapsuleShapeZ>(r, half * 2);
-    default: return std::make_unique<btCapsuleShape>(r, half * 2);
+    case 0:
+      return std::make_unique<btCapsuleShapeX>(r, half * 2);
+    case 2:
+      return std::make_unique<btCapsuleShapeZ>(r, half * 2);
+    default:
+      return std::make_unique<btCapsuleShape>(r, half * 2);
   }
 }
 
@@ -106,14 +109,15 @@ std::unique_ptr<btConvexShape> MeshCollider::MakeShape(Vector3 scale) const {
   }
   const btVector3 half = (mx - mn) * 0.5f;
   const float margin = MarginFor(std::min({half.x(), half.y(), half.z()})) * 0.25f;
-  auto hull = std::make_unique<btConvexHullShape>(&pts[0].x(), static_cast<int>(pts.size()), sizeof(btVector3));
+  auto hull =
+      std::make_unique<btConvexHullShape>(&pts[0].x(), static_cast<int>(pts.size()), sizeof(btVector3));
   hull->setMargin(margin);
   // Support queries are linear in the point count: thin out dense hulls.
   if (pts.size() > 48) {
     btShapeHull reducer(hull.get());
     if (reducer.buildHull(margin) && reducer.numVertices() >= 4) {
-      auto reduced =
-          std::make_unique<btConvexHullShape>(&reducer.getVertexPointer()->x(), reducer.numVertices(), sizeof(btVector3));
+      auto reduced = std::make_unique<btConvexHullShape>(&reducer.getVertexPointer()->x(),
+                                                         reducer.numVertices(), sizeof(btVector3));
       reduced->setMargin(margin);
       hull = std::move(reduced);
     }
@@ -142,7 +146,8 @@ float MeshCollider::ShapeVolume(Vector3 scale, Vector3& centroid) const {
       cz += v * (a.z + b.z + c.z) / 4.0;
     }
   if (std::fabs(vol) > 1e-12) {
-    centroid = Vector3(static_cast<float>(cx / vol), static_cast<float>(cy / vol), static_cast<float>(cz / vol));
+    centroid =
+        Vector3(static_cast<float>(cx / vol), static_cast<float>(cy / vol), static_cast<float>(cz / vol));
     return static_cast<float>(std::fabs(vol));
   }
   // Open or flat mesh: its box stands in.

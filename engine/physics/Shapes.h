@@ -14,9 +14,15 @@ class BoxCollider : public Collider {
   BoxCollider() = default;
   explicit BoxCollider(Vector3 size, Vector3 center = {}) : size_(size), center_(center) {}
   Vector3 size() const { return size_; }
-  void SetSize(Vector3 s) { size_ = s; ShapeChanged(); }
+  void SetSize(Vector3 s) {
+    size_ = s;
+    ShapeChanged();
+  }
   Vector3 center() const { return center_; }
-  void SetCenter(Vector3 c) { center_ = c; ShapeChanged(); }
+  void SetCenter(Vector3 c) {
+    center_ = c;
+    ShapeChanged();
+  }
 
  protected:
   std::unique_ptr<btConvexShape> MakeShape(Vector3 scale) const override;
@@ -33,9 +39,15 @@ class SphereCollider : public Collider {
   SphereCollider() = default;
   explicit SphereCollider(float radius, Vector3 center = {}) : radius_(radius), center_(center) {}
   float radius() const { return radius_; }
-  void SetRadius(float r) { radius_ = r; ShapeChanged(); }
+  void SetRadius(float r) {
+    radius_ = r;
+    ShapeChanged();
+  }
   Vector3 center() const { return center_; }
-  void SetCenter(Vector3 c) { center_ = c; ShapeChanged(); }
+  void SetCenter(Vector3 c) {
+    center_ = c;
+    ShapeChanged();
+  }
 
  protected:
   std::unique_ptr<btConvexShape> MakeShape(Vector3 scale) const override;
@@ -54,14 +66,26 @@ class CapsuleCollider : public Collider {
   CapsuleCollider(float radius, float height, int direction = 1, Vector3 center = {})
       : radius_(radius), height_(height), direction_(direction), center_(center) {}
   float radius() const { return radius_; }
-  void SetRadius(float r) { radius_ = r; ShapeChanged(); }
+  void SetRadius(float r) {
+    radius_ = r;
+    ShapeChanged();
+  }
   // Total length, caps included.
   float height() const { return height_; }
-  void SetHeight(float h) { height_ = h; ShapeChanged(); }
+  void SetHeight(float h) {
+    height_ = h;
+    ShapeChanged();
+  }
   int direction() const { return direction_; }
-  void SetDirection(int d) { direction_ = d; ShapeChanged(); }
+  void SetDirection(int d) {
+    direction_ = d;
+    ShapeChanged();
+  }
   Vector3 center() const { return center_; }
-  void SetCenter(Vector3 c) { center_ = c; ShapeChanged(); }
+  void SetCenter(Vector3 c) {
+    center_ = c;
+    ShapeChanged();
+  }
 
  protected:
   std::unique_ptr<btConvexShape> MakeShape(Vector3 scale) const override;
@@ -83,7 +107,10 @@ class MeshCollider : public Collider {
   MeshCollider() = default;
   explicit MeshCollider(std::shared_ptr<const Mesh> mesh) : mesh_(std::move(mesh)) {}
   const std::shared_ptr<const Mesh>& sharedMesh() const { return mesh_; }
-  void SetSharedMesh(std::shared_ptr<const Mesh> m) { mesh_ = std::move(m); ShapeChanged(); }
+  void SetSharedMesh(std::shared_ptr<const Mesh> m) {
+    mesh_ = std::move(m);
+    ShapeChanged();
+  }
   bool convex() const { return true; }
 
  protected:

@@ -1,49 +1,285 @@
+// The physics step in the game's worst case, through the engine and on bare Bullet side by
+// side: the knife in flight over 60 static course colliders with N cut pieces (halves of a
+// sliced cylinder, as a cut makes them) kept awake by dropping a few of them again every
+// step, at the game's gravity. Both scenes use the same shapes, masses, margins, damping and
+// sleep thresholds, and see the same drops in the same order; steps alternate between the
+// two so that the machine's drift hits both alike.
 #include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Shapes.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/slice/MeshSlicer.h"
 
 using namespace engine;
 
-// One fixed step with the knife in flight, 60 static course colliders and 200 loose convex
-// pieces (cut halves of a cylinder) spread over the course.
-static void BM_PhysicsStepKnifeCourse(benchmark::State& state) {
-  Runtime rt;
-  for (int i = 0; i < 60; ++i) {
-    GameObject* slab = GameObject::Create("slab");
-    slab->transform().SetPosition({0, -0.5f, i * 2.0f});
-    slab->AddComponent<BoxCollider>(Vector3(4, 1, 1.8f));
-  }
-  auto piece = std::make_shared<Mesh>(MeshBuilder::Cylinder(0.25f, 0.5f, 12));
-  for (int i = 0; i < 200; ++i) {
-    GameObject* p = GameObject::Create("piece");
-    p->transform().SetPosition({(i % 4) * 0.8f - 1.2f, 0.3f + (i % 3) * 0.6f, (i / 4) * 2.4f});
-    p->AddComponent<MeshCollider>(piece);
-    p->AddComponent<Rigidbody>()->SetMass(50);
-  }
-  GameObject* knife = GameObject::Create("Knife");
-  knife->transform().SetPosition({0, 3, 0});
-  auto* body = knife->AddComponent<Rigidbody>();
-  body->SetConstraints(FreezePositionX | FreezeRotationY | FreezeRotationZ);
-  GameObject* handle = GameObject::Create("handle", &knife->transform());
-  handle->AddComponent<CapsuleCollider>(0.05f, 0.45f);
-  GameObject* blade = GameObject::Create("blade", &knife->transform());
-  blade->transform().SetLocalPosition({0, 0.5f, 0});
-  blade->AddComponent<BoxCollider>(Vector3(0.03f, 0.7f, 0.16f))->SetIsTrigger(true);
-  rt.Run(1.0f);  // let the pieces settle into a pile
-  int frame = 0;
-  for (auto _ : state) {
-    if (frame++ % 50 == 0) {
-      knife->transform().SetPosition({0, 3, (frame / 50 % 40) * 2.0f});
-      body->SetVelocity({0, 8, 4});
-    }
-    knife->transform().Rotate({12, 0, 0});
-    rt.Frame(0.02f);
-  }
+namespace {
+
+constexpr float kGravity = -20.0f;  // the course's gravity
+constexpr float kStep = 0.02f;
+constexpr int kDropsPerStep = 4;
+constexpr float kPieceMass = 50;
+
+// What the engine gives a cut piece and a course slab, so that the twin matches it.
+float MarginFor(float thinnestHalf) { return std::clamp(thinnestHalf * 0.1f, 1e-4f, 0.04f); }
+float AngularDamping(float drag, float dt) { return 1.0f - std::pow(1.0f + drag * dt, -1.0f / dt); }
+
+const Mesh& PieceMesh() {
+  static const Mesh half = SliceMesh(MeshBuilder::Cylinder(0.25f, 0.5f, 12), {0, 0, 0}, {1, 0, 0})->upper;
+  return half;
 }
-BENCHMARK(BM_PhysicsStepKnifeCourse)->Unit(benchmark::kMicrosecond);
+
+Vector3 SlabPos(int i) { return {0, -0.5f, i * 2.0f}; }
+Vector3 PieceSlot(int i) { return {(i % 4) * 0.8f - 1.2f, 0.3f + (i % 3) * 0.6f, (i / 4) * 2.4f}; }
+// A cut piece falls from about the height of the target it was cut from.
+Vector3 DropPos(int i) { return PieceSlot(i) + Vector3{0, 1.0f, 0}; }
+Vector3 DropSpin(int i) { return {static_cast<float>(i % 5) - 2, 1, static_cast<float>(i % 3) - 1}; }
+
+// ---- through the engine ----
+
+struct EngineScene {
+  Runtime rt;
+  std::vector<GameObject*> pieces;
+  GameObject* knife = nullptr;
+  Rigidbody* knifeBody = nullptr;
+  int step = 0, next = 0;
+
+  explicit EngineScene(int n) {
+    Physics::SetGravity({0, kGravity, 0});
+    for (int i = 0; i < 60; ++i) {
+      GameObject* slab = GameObject::Create("slab");
+      slab->transform().SetPosition(SlabPos(i));
+      slab->AddComponent<BoxCollider>(Vector3(4, 1, 1.8f));
+    }
+    auto mesh = std::make_shared<Mesh>(PieceMesh());
+    for (int i = 0; i < n; ++i) {
+      GameObject* p = GameObject::Create("piece");
+      p->transform().SetPosition(PieceSlot(i));
+      p->AddComponent<MeshCollider>(mesh);
+      p->AddComponent<Rigidbody>()->SetMass(kPieceMass);
+      pieces.push_back(p);
+    }
+    knife = GameObject::Create("Knife");
+    knife->transform().SetPosition({0, 3, 0});
+    knifeBody = knife->AddComponent<Rigidbody>();
+    knifeBody->SetConstraints(FreezePositionX | FreezeRotationY | FreezeRotationZ);
+    GameObject* handle = GameObject::Create("handle", &knife->transform());
+    handle->AddComponent<CapsuleCollider>(0.05f, 0.45f);
+    GameObject* blade = GameObject::Create("blade", &knife->transform());
+    blade->transform().SetLocalPosition({0, 0.5f, 0});
+    blade->AddComponent<BoxCollider>(Vector3(0.03f, 0.7f, 0.16f))->SetIsTrigger(true);
+  }
+  ~EngineScene() { Physics::SetGravity({0, -9.81f, 0}); }
+
+  void Step() {
+    if (step % 50 == 0) {
+      knife->transform().SetPosition({0, 3, (step / 50 % 40) * 2.0f});
+      knifeBody->SetVelocity({0, 8, 4});
+    }
+    ++step;
+    knife->transform().Rotate({12, 0, 0});
+    for (int k = 0; k < kDropsPerStep && !pieces.empty();
+         ++k, next = (next + 1) % static_cast<int>(pieces.size())) {
+      GameObject* p = pieces[next];
+      p->transform().SetPosition(DropPos(next));
+      auto* body = p->GetComponent<Rigidbody>();
+      body->SetVelocity({});
+      body->SetAngularVelocity(DropSpin(next));
+    }
+    rt.Frame(kStep);
+  }
+};
+
+// ---- bare Bullet, the same scene ----
+
+struct RawScene {
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  btBoxShape slabShape{btVector3(2, 0.5f, 0.9f)};
+  std::unique_ptr<btConvexHullShape> hull;
+  std::vector<std::unique_ptr<btCompoundShape>> compounds;
+  std::vector<std::unique_ptr<btCollisionObject>> statics;
+  std::vector<std::unique_ptr<btDefaultMotionState>> motions;
+  std::vector<std::unique_ptr<btRigidBody>> pieces;
+  btCapsuleShape handleShape{0.05f, 0.35f};
+  btCompoundShape knifeShape;
+  std::unique_ptr<btRigidBody> knife;
+  btBoxShape bladeShape{btVector3(0.015f, 0.35f, 0.08f)};
+  btCollisionObject blade;
+  btVector3 pieceCom;
+  int step = 0, next = 0;
+
+  explicit RawScene(int n) {
+    world.setGravity(btVector3(0, kGravity, 0));
+    world.setForceUpdateAllAabbs(false);
+    world.getSolverInfo().m_splitImpulse = true;
+    slabShape.setMargin(MarginFor(0.5f));
+    for (int i = 0; i < 60; ++i) {
+      auto o = std::make_unique<btCollisionObject>();
+      o->setCollisionShape(&slabShape);
+      const Vector3 p = SlabPos(i);
+      o->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
+      world.addCollisionObject(o.get());
+      statics.push_back(std::move(o));
+    }
+    // The piece's hull around its centre of mass, as the engine builds it.
+    const Mesh& m = PieceMesh();
+    btVector3 mn(1e9f, 1e9f, 1e9f), mx(-1e9f, -1e9f, -1e9f), sum(0, 0, 0);
+    std::vector<btVector3> pts;
+    for (const Vector3& v : m.vertices) pts.emplace_back(v.x, v.y, v.z);
+    for (const auto& p : pts) mn.setMin(p), mx.setMax(p);
+    Vector3 centroid;
+    {
+      // Same volume centroid as the engine (signed tetrahedra against the origin).
+      float vol = 0;
+      Vector3 acc{};
+      for (const auto& sub : m.submeshes)
+        for (size_t t = 0; t + 2 < sub.size(); t += 3) {
+          const Vector3 a = m.vertices[sub[t]], b = m.vertices[sub[t + 1]], c = m.vertices[sub[t + 2]];
+          const float v = Vector3::Dot(a, Vector3::Cross(b, c)) / 6;
+          vol += v;
+          acc += (a + b + c) * (v / 4);
+        }
+      centroid = std::fabs(vol) > 1e-12f ? acc / vol : Vector3{};
+    }
+    pieceCom = btVector3(centroid.x, centroid.y, centroid.z);
+    const btVector3 half = (mx - mn) * 0.5f;
+    hull = std::make_unique<btConvexHullShape>(&pts[0].x(), static_cast<int>(pts.size()), sizeof(btVector3));
+    hull->setMargin(MarginFor(std::min({half.x(), half.y(), half.z()})) * 0.25f);
+    hull->optimizeConvexHull();
+    hull->recalcLocalAabb();
+    btVector3 inertia;
+    hull->calculateLocalInertia(kPieceMass, inertia);
+    for (int i = 0; i < n; ++i) {
+      auto c = std::make_unique<btCompoundShape>(true, 1);
+      c->addChildShape(btTransform(btQuaternion::getIdentity(), -pieceCom), hull.get());
+      const Vector3 p = PieceSlot(i);
+      auto ms = std::make_unique<btDefaultMotionState>(
+          btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z) + pieceCom));
+      btRigidBody::btRigidBodyConstructionInfo info(kPieceMass, ms.get(), c.get(), inertia);
+      auto b = std::make_unique<btRigidBody>(info);
+      b->setDamping(0, AngularDamping(0.05f, kStep));
+      Settle(*b);
+      world.addRigidBody(b.get());
+      compounds.push_back(std::move(c));
+      motions.push_back(std::move(ms));
+      pieces.push_back(std::move(b));
+    }
+    knifeShape.addChildShape(btTransform::getIdentity(), &handleShape);
+    auto ms =
+        std::make_unique<btDefaultMotionState>(btTransform(btQuaternion::getIdentity(), btVector3(0, 3, 0)));
+    btVector3 ki;
+    handleShape.calculateLocalInertia(1, ki);
+    knife =
+        std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(1, ms.get(), &knifeShape, ki));
+    knife->setLinearFactor(btVector3(0, 1, 1));
+    knife->setAngularFactor(btVector3(1, 0, 0));
+    knife->setDamping(0, AngularDamping(0.05f, kStep));
+    Settle(*knife);
+    world.addRigidBody(knife.get());
+    motions.push_back(std::move(ms));
+    blade.setCollisionShape(&bladeShape);
+    blade.setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    world.addCollisionObject(&blade);
+  }
+  ~RawScene() {
+    world.removeCollisionObject(&blade);
+    world.removeRigidBody(knife.get());
+    for (auto& b : pieces) world.removeRigidBody(b.get());
+    for (auto& o : statics) world.removeCollisionObject(o.get());
+  }
+
+  static void Settle(btRigidBody& b) {
+    b.setSleepingThresholds(Rigidbody::kSleepLinear, Rigidbody::kSleepAngular);
+    b.forceActivationState(ACTIVE_TAG);
+  }
+
+  void Step() {
+    if (step % 50 == 0) {
+      btTransform t(btQuaternion::getIdentity(), btVector3(0, 3, (step / 50 % 40) * 2.0f));
+      knife->setWorldTransform(t);
+      knife->setLinearVelocity(btVector3(0, 8, 4));
+      knife->activate(true);
+    }
+    ++step;
+    btTransform kt = knife->getWorldTransform();
+    kt.setRotation(kt.getRotation() * btQuaternion(btVector3(1, 0, 0), 12 * SIMD_RADS_PER_DEG));
+    knife->setWorldTransform(kt);
+    for (int k = 0; k < kDropsPerStep && !pieces.empty();
+         ++k, next = (next + 1) % static_cast<int>(pieces.size())) {
+      btRigidBody& b = *pieces[next];
+      const Vector3 p = DropPos(next), w = DropSpin(next);
+      b.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z) + pieceCom));
+      b.setInterpolationWorldTransform(b.getWorldTransform());
+      b.setLinearVelocity(btVector3(0, 0, 0));
+      b.setAngularVelocity(btVector3(w.x, w.y, w.z));
+      b.activate(true);
+    }
+    world.stepSimulation(kStep, 0, kStep);
+    blade.setWorldTransform(knife->getWorldTransform() *
+                            btTransform(btQuaternion::getIdentity(), btVector3(0, 0.5f, 0)));
+    world.updateSingleAabb(&blade);
+  }
+};
+
+double Percentile(std::vector<double> v, double q) {
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())))];
+}
+
+template <class Scene>
+double Timed(Scene& s) {
+  const auto t0 = std::chrono::steady_clock::now();
+  s.Step();
+  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// One iteration steps both scenes once, in alternating order.
+void BM_PhysicsStepVsRawBullet(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  EngineScene eng(n);
+  RawScene raw(n);
+  for (int i = 0; i < 100; ++i) {  // into the steady state of drops and tumbling pieces
+    eng.Step();
+    raw.Step();
+  }
+  std::vector<double> e, r;
+  bool engineFirst = true;
+  for (auto _ : state) {
+    if (engineFirst) {
+      e.push_back(Timed(eng));
+      r.push_back(Timed(raw));
+    } else {
+      r.push_back(Timed(raw));
+      e.push_back(Timed(eng));
+    }
+    engineFirst = !engineFirst;
+  }
+  int awake = 0;
+  for (GameObject* p : eng.pieces) awake += p->GetComponent<Rigidbody>()->IsSleeping() ? 0 : 1;
+  const double em = Percentile(e, 0.5), rm = Percentile(r, 0.5), e99 = Percentile(e, 0.99),
+               r99 = Percentile(r, 0.99);
+  state.counters["engine_us"] = em;
+  state.counters["raw_us"] = rm;
+  state.counters["ratio"] = em / rm;
+  state.counters["engine_p99_us"] = e99;
+  state.counters["raw_p99_us"] = r99;
+  state.counters["ratio_p99"] = e99 / r99;
+  state.counters["awake"] = awake;
+}
+BENCHMARK(BM_PhysicsStepVsRawBullet)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+
+}  // namespace

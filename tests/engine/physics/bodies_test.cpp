@@ -2,6 +2,11 @@
 
 #include <cstring>
 
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/Shapes.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/slice/MeshSlicer.h"
 #include "tests/engine/physics/physics_fixture.h"
 
 using namespace engine;
@@ -78,7 +83,8 @@ TEST(PhysicsBodies, ExplosionUsesTheCentreOfMassOfAnOffsetPiece) {
   const Vector3 c{0, 0, 2};
   for (int i = 0; i < 8; ++i)
     mesh->vertices.push_back(c + Vector3(i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f));
-  mesh->submeshes = {{0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4, 2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5}};
+  mesh->submeshes = {{0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
+                      2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5}};
   GameObject* go = GameObject::Create("piece");
   go->AddComponent<MeshCollider>(mesh);
   Rigidbody* rb = Body(go, false, false);
@@ -121,6 +127,49 @@ TEST(PhysicsBodies, FastThinBodyDoesNotTunnelThroughThinBoard) {
     rt.Run(0.5f);
     EXPECT_LT(blade->transform().position().z, 0.0f);
   }
+}
+
+TEST(PhysicsBodies, FastLandingsComeToRestWithoutGainingSpeed) {
+  // A thin piece hitting a slab faster than its own thickness a step is swept and held
+  // before the slab; it must then settle, not gather speed in place.
+  for (float speed : {8.0f, 15.0f, 30.0f}) {
+    SCOPED_TRACE(speed);
+    Runtime rt;
+    Physics::SetGravity({0, -20, 0});
+    Box("slab", {0, -0.5f, 0}, {4, 1, 4});
+    GameObject* piece = Box("piece", {0, 1.5f, 0}, {0.4f, 0.1f, 0.4f});
+    Rigidbody* rb = Body(piece);
+    rt.Frame(0.02f);
+    rb->SetVelocity({0.5f, -speed, 0});
+    rt.Run(2.0f);
+    EXPECT_GT(piece->transform().position().y, 0.0f) << "on the slab";
+    EXPECT_LT(rb->velocity().magnitude(), 0.5f) << "at rest";
+    Physics::SetGravity({0, -9.81f, 0});
+  }
+}
+
+TEST(PhysicsBodies, APileOfCutPiecesFallsAsleep) {
+  Runtime rt;
+  Physics::SetGravity({0, -20, 0});
+  Box("slab", {0, -0.5f, 0}, {12, 1, 12});
+  auto half = std::make_shared<Mesh>(SliceMesh(MeshBuilder::Cylinder(0.25f, 0.5f, 12), {}, {1, 0, 0})->upper);
+  std::vector<Rigidbody*> pieces;
+  for (int i = 0; i < 60; ++i) {
+    GameObject* p = GameObject::Create("piece");
+    p->transform().SetPosition({(i % 4) * 0.6f - 0.9f, 0.4f + (i / 12) * 0.5f, ((i / 4) % 3) * 0.8f - 0.8f});
+    p->transform().SetEulerAngles({i * 17.0f, i * 29.0f, 0});
+    p->AddComponent<MeshCollider>(half);
+    auto* rb = p->AddComponent<Rigidbody>();
+    rb->SetMass(50);
+    pieces.push_back(rb);
+  }
+  // A heap dropped at once takes some seconds to settle; the whole pile is one island and
+  // sleeps two seconds after its last piece has come to rest.
+  rt.Run(10.0f);
+  int awake = 0;
+  for (Rigidbody* rb : pieces) awake += rb->IsSleeping() ? 0 : 1;
+  EXPECT_EQ(awake, 0) << "of " << pieces.size() << " pieces lying still";
+  Physics::SetGravity({0, -9.81f, 0});
 }
 
 // Bit pattern of every body pose, for exact comparison.
