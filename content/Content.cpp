@@ -2,6 +2,7 @@
 
 #include "content/scenes/PresentationObjects.h"
 #include "content/scenes/Scenes.h"
+#include "content/shop/KnifeCatalogue.h"
 #include "content/sounds/SynthSounds.h"
 #include "content/values/Values.h"
 
@@ -11,6 +12,7 @@ void RegisterContent() {
   // Values and events first: everything else is wired to them.
   RegisterValues();
   RegisterSounds();
+  shop::RegisterCatalogue();
   scenes::RegisterPresentationAssets();
   RegisterScenes();
 }

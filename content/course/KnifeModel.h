@@ -6,7 +6,11 @@
 
 namespace content {
 
+enum class BladeStyle { Classic, Dagger, Cleaver, Tanto, Curved, Serrated };
+
 struct KnifeShape {
+  BladeStyle style = BladeStyle::Classic;
+  float pommelScale = 1.3f;  // 0: no pommel
   float bladeLength = 0.7f, bladeWidth = 0.16f, bladeThickness = 0.03f;
   float guardLength = 0.06f, guardWidth = 0.26f, guardThickness = 0.08f;
   float handleLength = 0.44f, handleRadius = 0.045f;

@@ -6,6 +6,7 @@
 #include "content/scenes/PresentationObjects.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/ScreenTexts.h"
+#include "content/scenes/ShopObjects.h"
 #include "content/scenes/UiKit.h"
 #include "content/values/Values.h"
 #include "engine/core/AssetDatabase.h"
@@ -271,6 +272,7 @@ void BuildGameScene() {
   init->GI_initializablesList.emplace_back(ab, &ab->gameObject(), "ABTestingManager");
   init->GI_initializablesList.emplace_back(pre, &pre->gameObject(), "PreStartCanvasHandler");
   engine::GameObject* knife = content::BuildCourseLevel();
+  BuildDailyPanels(knife);
   engine::Ref<BigWeapon> offer(BuildBigWeaponOffer(knife));
   if (engine::GameObject* area = engine::GameObject::Find("StartArea"))
     if (auto* tap = area->GetComponent<TapTOStartLogic>())
@@ -280,6 +282,7 @@ void BuildGameScene() {
         else if (onClosed)
           onClosed();
       };
+  BuildShopObjects(knife);
   BuildGamePresentation(knife);
   LocaliseGameScreens();
 }

@@ -6,6 +6,7 @@ namespace content {
 
 void RegisterScenes() {
   scenes::RegisterAdPrefabs();
+  scenes::RegisterRedPacketPrefabs();
   auto& sm = engine::SceneManager::Instance();
   sm.Register(0, "Loading", scenes::BuildLoadingScene);
   sm.Register(1, "Game", scenes::BuildGameScene);

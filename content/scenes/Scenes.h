@@ -1,5 +1,10 @@
 #pragma once
 // The three scenes by build index: 0 loading, 1 game, 2 map.
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
 namespace content {
 
 void RegisterScenes();
@@ -11,6 +16,11 @@ void BuildMapScene();
 // The persistent ad manager with its overlay (exit dialog, tip, native-ad areas).
 void BuildAdManager();
 void RegisterAdPrefabs();
+// The red-packet overlay and tip resources; the menu's cash-out entry and the ad hooks.
+void RegisterRedPacketPrefabs();
+void BuildRedPacketEntry(engine::Transform* menu);
+// The daily panels, the challenge banner and the menu buttons that open them.
+void BuildDailyPanels(engine::GameObject* knife);
 }  // namespace scenes
 
 }  // namespace content

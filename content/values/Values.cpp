@@ -53,7 +53,7 @@ constexpr IntSpec kInts[] = {
     {"ChestKeys", true, 0},               // keys held
     {"SelectedItem", true, 0},            // id of the selected knife (shop item id)
     {"LastLevelKeyPickedUp", true, -1},   // a key is given once per level
-    {"UnlockedKnife", true, 0},           // id of the knife the progress bar is filling
+    {"UnlockedKnife", true, 1},           // id of the knife the progress bar is filling
     {"QualityIndex", true, 2},            // quality level in use
     {"LastAverageFrames", true, 60},      // last measured average frame rate
     {"WorldChangeInterval", false, 5},    // levels per world

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -143,6 +144,8 @@ struct GpuTexture {
   uint64_t version = 0;
   int w = 0, h = 0;
   int64_t lastUsed = 0;
+  // Render targets hold their pixels only here: they stay while their texture lives.
+  std::shared_ptr<const bool> alive;
 };
 
 Matrix4x4 Ortho(float w, float h) { return Matrix4x4::Ortho(0, w, 0, h, -1, 1); }
@@ -202,6 +205,7 @@ struct GlBackend::Impl {
     GpuTexture& g = textures[t.GetInstanceID()];
     g.lastUsed = frame;
     if (t.isRenderTarget()) {
+      if (!g.alive) g.alive = t.aliveFlag();
       if (g.tex && g.w == t.width() && g.h == t.height()) return g;
       if (!g.tex) {
         glGenTextures(1, &g.tex);
@@ -257,7 +261,8 @@ struct GlBackend::Impl {
       }
     }
     for (auto it = textures.begin(); it != textures.end();) {
-      if (frame - it->second.lastUsed > 300) {
+      const bool keptTarget = it->second.alive && *it->second.alive;
+      if (!keptTarget && frame - it->second.lastUsed > 300) {
         glDeleteTextures(1, &it->second.tex);
         if (it->second.fbo) glDeleteFramebuffers(1, &it->second.fbo);
         if (it->second.depth) glDeleteRenderbuffers(1, &it->second.depth);

@@ -57,6 +57,19 @@ TEST_F(EventFixture, HigherSortingOrderWinsWhateverTheCreationOrder) {
   EXPECT_EQ(clicks.back(), "below");
 }
 
+TEST_F(EventFixture, ZeroScaledElementTakesNoHits) {
+  // A button scaled to nothing (hidden that way) must not catch taps meant for those below.
+  Canvas* canvas = MakeCanvas("canvas", 1);
+  MakeButton("below", &canvas->transform());
+  Button* hidden = MakeButton("hidden", &canvas->transform());
+  hidden->transform().SetLocalScale({0, 0, 0});
+  es().Tap({540, 960});
+  EXPECT_EQ(clicks, std::vector<std::string>{"below"});
+  hidden->transform().SetLocalScale({1, 1, 1});
+  es().Tap({540, 960});
+  EXPECT_EQ(clicks.back(), "hidden");
+}
+
 TEST_F(EventFixture, LaterSiblingIsOnTopAndSiblingIndexReorders) {
   Canvas* c = MakeCanvas("c", 0);
   Button* first = MakeButton("first", &c->transform());
