@@ -285,6 +285,7 @@ void BuildGameScene() {
   BuildShopObjects(knife);
   BuildGamePresentation(knife);
   LocaliseGameScreens();
+  LocaliseShopScreens();
 }
 
 }  // namespace content::scenes

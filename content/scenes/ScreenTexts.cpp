@@ -69,12 +69,29 @@ void LocaliseLoadingScreen() { Apply("LoadingCanvas", {{"Title", "TITLE"}, {"loa
 void LocaliseGameScreens() {
   Apply("MenuCanvas", {{"LevelLabel", "LEVEL", Row::Level},
                        {"TapToStart", "TAP_TO_START", Row::Button},
-                       {"GetExtraMoney", "FREE_COINS", Row::Button}});
+                       {"GetExtraMoney", "FREE_COINS", Row::Button},
+                       {"btnShop", "SHOP", Row::Button}});
   Apply("ResultCanvas", {{"EndTitle", "LEVEL_OVER"}, {"RestartButton", "CONTINUE", Row::Button}});
   Apply("BigWeapon", {{"BigWeaponTitle", "BIG_KNIFE"},
                       {"BigWeaponHint", "BIG_KNIFE_HINT"},
                       {"btnGet", "GET_IT_VIDEO", Row::Button},
                       {"btnNoThank", "NO_THANKS", Row::Button}});
+}
+
+void LocaliseShopScreens() {
+  Apply("ShopCanvas", {{"ShopTitle", "KNIFE_SHOP"},
+                       {"CloseShop", "CLOSE", Row::Button},
+                       {"btnChests", "CHESTS", Row::Button},
+                       {"ChestTitle", "CHESTS"},
+                       {"ChestHint", "CHEST_HINT"},
+                       {"CloseChests", "BACK", Row::Button}});
+  Apply("UnlockWeaponOnAD", {{"UnlockOfferTitle", "NEW_KNIFE"},
+                             {"UnlockOfferHint", "UNLOCK_OFFER_HINT"},
+                             {"btnGet", "GET_IT_VIDEO", Row::Button},
+                             {"btnNoThank", "NO_THANKS", Row::Button}});
+  Apply("ShopOnboarding",
+        {{"GiftTitle", "GIFT_FOR_YOU"}, {"GiftHint", "GIFT_HINT"}, {"GiftOk", "OK_GREAT", Row::Button}});
+  Apply("ResultCanvas", {{"NextKnifeLabel", "NEXT_KNIFE"}});
 }
 
 void LocaliseMapScreen() {

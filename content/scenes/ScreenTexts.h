@@ -3,5 +3,6 @@
 namespace content::scenes {
 void LocaliseLoadingScreen();
 void LocaliseGameScreens();
+void LocaliseShopScreens();
 void LocaliseMapScreen();
 }  // namespace content::scenes

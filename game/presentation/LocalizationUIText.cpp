@@ -36,7 +36,8 @@ std::string LocalizationUIText::WithNumber(std::string text) const {
 
 void LocalizationUIText::Localise() {
   const LocalizationManager* lm = LocalizationManager::Instance();
-  if (!lm) return;
+  // No key yet (a tab before its page is named): the authored text stays.
+  if (!lm || key.empty()) return;
   const int id = lm->currentLanguageID;
   if (Converts(id)) {
     LanguageToTextHandler();

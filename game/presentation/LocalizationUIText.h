@@ -1,7 +1,7 @@
 #pragma once
 // A label's translation: when it starts it looks `key` up and writes the text, optionally
-// followed by " " and a number. Scripts the label's font cannot show get an engine text
-// child in the replacement font (the label is switched off); some languages only swap the
+// followed by " " and a number; a label without a key keeps its text. Scripts the label's font cannot show
+// get an engine text child in the replacement font (the label is switched off); some languages only swap the
 // font of an engine text. Without a localisation manager the authored text stays.
 // Localise may be called again (a page name changed): a converted label rewrites its copy.
 //
