@@ -9,7 +9,11 @@
 #include "app/HeadlessRunner.h"
 #include "app/JsonLines.h"
 #include "app/Options.h"
+#include "app/Replay.h"
+#include "app/RunRecorder.h"
 #include "app/WindowFrontEnd.h"
+#include "engine/core/DeviceInfo.h"
+#include "engine/core/WallClock.h"
 
 namespace app {
 
@@ -18,16 +22,9 @@ namespace {
 volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
 
-int RunHeadless(GameHost& host) {
-  JsonLines out = JsonLines::ClaimStdout();
-  // The runner listens to the log before the game starts, so start-up lines reach the dump.
-  HeadlessRunner runner(host, out);
-  std::string error;
-  if (!host.Start(error)) {
-    std::fprintf(stderr, "knifecourse: %s\n", error.c_str());
-    return 2;
-  }
+int DriveRun(GameHost& host, HeadlessRunner& runner, JsonLines& out, const Recording* replay) {
   const Options& o = host.options();
+  if (replay) return PlayBack(*replay, host, runner, out);
   if (o.autoplay > 0) return runner.RunAutoplay(o.autoplay);
   if (!o.script) {
     std::signal(SIGINT, OnSignal);
@@ -48,7 +45,48 @@ int RunHeadless(GameHost& host) {
   }
   return runner.RunScript(in);
 }
+
+// A recorded run keeps to its own clock: without --clock, the time it started at.
+IsoTime NowIso() {
+  const engine::DateTime now = engine::WallClock::SystemNow();
+  return {now.Year(), now.Month(), now.Day(), now.Hour(), now.Minute(), now.Second()};
+}
 }  // namespace
+
+int RunVirtual(GameHost& host, const Recording* replay) {
+  const Options& o = host.options();
+  std::unique_ptr<ScriptedWindow> window;
+  if (o.window) {
+    // A replay in the window is for watching: real-time pace.
+    window = ScriptedWindow::Open(replay != nullptr);
+    if (!window) return 1;
+  }
+  // A replay rates the recorded device, so the run it rebuilds is the same one.
+  if (replay && replay->header.contains("device"))
+    engine::DeviceInfo::Install(RunRecorder::DeviceFromRecord(replay->header["device"]));
+  JsonLines out = JsonLines::ClaimStdout();
+  // The runner listens to the log before the game starts, so start-up lines reach the dump.
+  HeadlessRunner runner(host, out);
+  std::string error;
+  if (!host.Start(error)) {
+    std::fprintf(stderr, "knifecourse: %s\n", error.c_str());
+    return 2;
+  }
+  if (window) window->Attach(host);
+  std::unique_ptr<RunRecorder> recorder;
+  if (o.record) {
+    recorder = RunRecorder::Open(*o.record, error);
+    if (!recorder) {
+      std::fprintf(stderr, "knifecourse: %s\n", error.c_str());
+      return 2;
+    }
+    recorder->Begin(host);
+    runner.SetCommandObserver([&recorder](const Command& c) { recorder->OnCommand(c); });
+  }
+  const int status = DriveRun(host, runner, out, replay);
+  if (recorder) recorder->Finish(runner.TakeDump());
+  return status;
+}
 
 int Main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -63,11 +101,15 @@ int Main(int argc, char** argv) {
   }
   // The script file is an option: check it before the game starts.
   if (parsed.options->script && *parsed.options->script != "-" && !std::ifstream(*parsed.options->script)) {
-    std::fprintf(stderr, "knifecourse: cannot read the script %s\n%s", parsed.options->script->c_str(), Usage());
+    std::fprintf(stderr, "knifecourse: cannot read the script %s\n%s", parsed.options->script->c_str(),
+                 Usage());
     return 2;
   }
-  GameHost host(*parsed.options);
-  return parsed.options->headless ? RunHeadless(host) : RunWindow(host);
+  if (parsed.options->replay) return RunReplay(*parsed.options);
+  Options options = *parsed.options;
+  if (options.record && !options.clock) options.clock = NowIso();
+  GameHost host(options);
+  return options.headless ? RunVirtual(host, nullptr) : RunWindow(host);
 }
 
 }  // namespace app

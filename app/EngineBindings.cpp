@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/FlowProbe.h"
 #include "app/GameHost.h"
 #include "app/JsonLines.h"
 #include "app/KnifeProbe.h"
@@ -157,10 +158,11 @@ bool BindEngineServices(GameHost& host, std::string& error) {
   // Headless draws into the null backend, which keeps each frame's draw list; the window
   // front end brings its own renderer.
   // The built-in player reads no pictures, so an autoplay run skips drawing altogether.
-  if (o.headless && o.autoplay <= 0) host.AddService(std::make_shared<engine::Renderer>());
+  if (o.headless && !o.window && o.autoplay <= 0) host.AddService(std::make_shared<engine::Renderer>());
 
   BindUiProbe(host.probe());
   BindKnifeProbe(host.probe());
+  BindFlowProbe(host.probe());
   return true;
 }
 

@@ -32,11 +32,15 @@ bool GameHost::Start(std::string& error) {
   if (!BindEngineServices(*this, error)) return false;
   OpenPrefs();
   content::RegisterContent();
+  if (options_.debug) content::SwitchDebugOn();
   engine::SceneManager::LoadScene(0);
   return true;
 }
 
-void GameHost::Frame(float seconds) { runtime_->Frame(seconds); }
+void GameHost::Frame(float seconds) {
+  if (beforeFrame_) beforeFrame_();
+  runtime_->Frame(seconds);
+}
 
 void GameHost::Pause() {
   runtime_->SendApplicationFocus(false);

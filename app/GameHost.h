@@ -2,6 +2,7 @@
 // Owns one run of the game: the Runtime, the engine services, the prefs store and the
 // content. Both front ends drive it; the headless runner on virtual time, the window on
 // real time.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,10 @@ class GameHost {
   const Options& options() const { return options_; }
   const std::string& prefsPath() const { return prefsPath_; }
 
+  // Runs before every frame (the scripted window presents the last frame and reads its
+  // events here).
+  void SetBeforeFrame(std::function<void()> hook) { beforeFrame_ = std::move(hook); }
+
   // Services the bindings create and the host keeps alive for the run.
   void AddService(std::shared_ptr<void> service) { services_.push_back(std::move(service)); }
 
@@ -50,6 +55,7 @@ class GameHost {
   GameProbe probe_;
   std::vector<std::shared_ptr<void>> services_;
   std::string prefsPath_;
+  std::function<void()> beforeFrame_;
   bool quit_ = false;
 };
 

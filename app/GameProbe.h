@@ -46,6 +46,13 @@ struct GameProbe {
   std::function<std::string(const std::string& what, const std::string& name, const std::string& value)> sdk;
   std::function<void(const IsoTime&)> setClock;
   std::function<void(double seconds)> advanceClock;
+  // Types `text` into the active input field `name` and ends the edit; the reason when it
+  // cannot.
+  std::function<std::string(const std::string& name, const std::string& text)> typeText;
+  // Writes a PNG of the frame as drawn (window only); the reason when it cannot.
+  std::function<std::string(const std::string& file)> screenshot;
+  // The game's own way on after a level (the end panel's button), for the built-in player.
+  std::function<void()> restartLevel;
   // True once the game asked the platform to end the process (exit dialog).
   std::function<bool()> exitRequested;
 };

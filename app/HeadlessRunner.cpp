@@ -197,7 +197,30 @@ bool HeadlessRunner::Sdk(const Command& c, std::string& error) {
   return error.empty();
 }
 
+bool HeadlessRunner::Tools(const Command& c, std::string& error) {
+  GameProbe& probe = host_.probe();
+  if (c.cmd == Cmd::Type) {
+    error = probe.typeText ? probe.typeText(c.name, c.value) : "the UI is not available in this build";
+    return error.empty();
+  }
+  if (!probe.screenshot) {
+    error = "screenshot needs the window renderer (--window)";
+    return false;
+  }
+  error = probe.screenshot(c.name);
+  if (!error.empty()) return false;
+  out_.Write({{"screenshot", c.name}});
+  return true;
+}
+
+nlohmann::json HeadlessRunner::TakeDump() {
+  nlohmann::json d = DumpState(host_.probe(), std::move(dumpLog_));
+  dumpLog_.clear();
+  return d;
+}
+
 bool HeadlessRunner::Execute(const Command& c, std::string& error) {
+  if (observer_) observer_(c);
   watchLog_.clear();
   watchEvents_.clear();
   GameProbe& probe = host_.probe();
@@ -298,9 +321,11 @@ bool HeadlessRunner::Execute(const Command& c, std::string& error) {
       out_.Write(InspectObject(c.name, probe));
       return true;
     case Cmd::Dump:
-      out_.Write(DumpState(probe, std::move(dumpLog_)));
-      dumpLog_.clear();
+      out_.Write(TakeDump());
       return true;
+    case Cmd::Type:
+    case Cmd::Screenshot:
+      return Tools(c, error);
   }
   error = "unknown command";
   return false;

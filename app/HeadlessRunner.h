@@ -2,6 +2,7 @@
 // Runs the game on virtual time from a script, until quit, or under the built-in player,
 // printing JSON lines. Exit statuses: 0 at the end of the script (or on quit), 1 when a
 // command failed (after printing {"error": ..., "line": N}).
+#include <functional>
 #include <istream>
 #include <string>
 #include <unordered_set>
@@ -28,6 +29,10 @@ class HeadlessRunner {
 
   // Runs one command; false with the reason when it failed.
   bool Execute(const Command& c, std::string& error);
+  // Hears every command before it runs (the recorder).
+  void SetCommandObserver(std::function<void(const Command&)> observer) { observer_ = std::move(observer); }
+  // The dump's object; what it reports "since the last dump" starts again.
+  nlohmann::json TakeDump();
   bool finished() const { return host_.quitting(); }
 
  private:
@@ -38,6 +43,8 @@ class HeadlessRunner {
   bool Tap(engine::Vector2 screen, std::string& error);
   bool Sdk(const Command& c, std::string& error);
   bool Prefs(const Command& c, std::string& error);
+  // type and screenshot.
+  bool Tools(const Command& c, std::string& error);
 
   GameHost& host_;
   JsonLines& out_;
@@ -46,6 +53,7 @@ class HeadlessRunner {
   std::vector<std::string> dumpLog_;  // since the last dump
   std::vector<std::string> watchLog_;  // since the current command began
   std::unordered_set<std::string> watchEvents_;
+  std::function<void(const Command&)> observer_;
 };
 
 }  // namespace app

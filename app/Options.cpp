@@ -30,6 +30,10 @@ const char* Usage() {
          "  --clock ISO           wall clock at start, local time (2026-12-23T10:00:00)\n"
          "  --fps N               frames per second of virtual time (default 60)\n"
          "  --lang NAME           system language the device reports (default English)\n"
+         "  --window              with --script or --replay: the real window renderer on virtual time\n"
+         "  --record FILE         write what replays this run (JSON lines)\n"
+         "  --debug               the debug switch starts on (debug-options and GM panels)\n"
+         "  --replay FILE         play a recorded run back and print the final dump\n"
          "  --screenshot FILE     window: save a PNG of the screen, then quit\n"
          "  --after SECONDS       window: when to take the screenshot (default 1)\n"
          "  --help                this text\n";
@@ -44,12 +48,21 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
       o.headless = true;
       continue;
     }
+    if (a == "--window") {
+      o.window = true;
+      continue;
+    }
+    if (a == "--debug") {
+      o.debug = true;
+      continue;
+    }
     if (a == "--help" || a == "-h") {
       o.help = true;
       continue;
     }
     static const char* kWithValue[] = {"--script", "--autoplay", "--data-dir", "--sdk",  "--channel", "--seed",
-                                       "--clock",  "--fps",      "--lang",     "--screenshot", "--after"};
+                                       "--clock",  "--fps",      "--lang",     "--screenshot", "--after",
+                                       "--record", "--replay"};
     bool known = false;
     for (const char* k : kWithValue) known = known || a == k;
     if (!known) return fail("unknown option " + a);
@@ -83,6 +96,12 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--lang") {
       if (v.empty()) return fail("--lang needs a language name");
       o.lang = v;
+    } else if (a == "--record") {
+      if (v.empty()) return fail("--record needs a file name");
+      o.record = v;
+    } else if (a == "--replay") {
+      if (v.empty()) return fail("--replay needs a file name");
+      o.replay = v;
     } else if (a == "--screenshot") {
       if (v.empty()) return fail("--screenshot needs a file name");
       o.screenshot = v;
@@ -92,9 +111,16 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
     }
   }
   if (o.script && o.autoplay > 0) return fail("--script and --autoplay cannot be used together");
-  // A script or the built-in player only make sense on virtual time.
-  if (o.script || o.autoplay > 0) o.headless = true;
+  if (o.replay && (o.script || o.autoplay > 0 || o.record))
+    return fail("--replay plays a recording alone (no --script, --autoplay or --record)");
+  if (o.window && !o.script && !o.replay) return fail("--window runs a --script or a --replay");
+  if (o.window && o.autoplay > 0) return fail("--window cannot be used with --autoplay");
+  // A script, the built-in player and a replay only make sense on virtual time.
+  if (o.script || o.autoplay > 0 || o.replay) o.headless = true;
   if (o.screenshot && o.headless) return fail("--screenshot needs the window (drop --headless)");
+  // A played window runs on real time, which a replay on virtual time cannot follow.
+  if (o.record && !o.headless) return fail("--record needs virtual time: add --script, --autoplay or --headless");
+  o.args = args;
   return {o, {}};
 }
 

@@ -23,6 +23,14 @@ struct Options {
   // Window only: a capture of the screen after some seconds of play, then quit.
   std::optional<std::string> screenshot;
   float screenshotAfter = 1.0f;
+  // With --script (or --replay): the real window renderer on virtual time.
+  bool window = false;
+  // The debug switch starts on: the debug-options and GM panels can be opened.
+  bool debug = false;
+  std::optional<std::string> record;  // JSON lines that replay this run
+  std::optional<std::string> replay;  // a recording to play back
+  // The command line as given, for a recording to rebuild the run's options.
+  std::vector<std::string> args;
   bool help = false;
 };
 

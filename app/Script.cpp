@@ -118,6 +118,7 @@ ParseResult ParseCommand(std::string_view lineText, int lineNumber) {
   if (rest.empty() || rest.front() == '#') return r;
   Command c;
   c.line = lineNumber;
+  c.text = std::string(rest);
   auto fail = [&](std::string e) {
     r.error = std::move(e);
     return r;
@@ -269,6 +270,22 @@ ParseResult ParseCommand(std::string_view lineText, int lineNumber) {
       return done();
     }
     return fail("clock takes set or advance");
+  }
+  if (verb == "type") {
+    // The text is the rest of the line after the field's name, spaces and all.
+    std::string_view text = rest;
+    const std::string_view name = NextWord(text);
+    if (name.empty()) return fail("type takes an input field's name and a text");
+    c.cmd = Cmd::Type;
+    c.name = std::string(name);
+    c.value = std::string(text);
+    return done();
+  }
+  if (verb == "screenshot") {
+    if (rest.empty()) return fail("screenshot needs a file name");
+    c.cmd = Cmd::Screenshot;
+    c.name = std::string(rest);
+    return done();
   }
   if (verb == "pause") return noArgs(Cmd::Pause);
   if (verb == "resume") return noArgs(Cmd::Resume);

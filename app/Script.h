@@ -29,6 +29,7 @@ enum class Cmd {
   SdkReady, SdkResult, SdkSwitch, SdkParam, SdkRemote,
   ClockSet, ClockAdvance,
   Pause, Resume, Quit, Back, Inspect, Dump,
+  Type, Screenshot,
 };
 
 enum class PrefType { Int, Float, String };
@@ -36,11 +37,12 @@ enum class PrefType { Int, Float, String };
 struct Command {
   Cmd cmd = Cmd::Dump;
   int line = 0;
+  std::string text;     // the line as written, trimmed
   long count = 0;       // frames
   double seconds = 0;   // wait, until limit, clock advance
   float x = 0.5f, y = 0.5f;  // tap
   std::string name;     // object, value, key, placement, switch, parameter or field
-  std::string value;    // text of a value to set
+  std::string value;    // text of a value to set; typed text
   PrefType prefType = PrefType::Int;
   int intValue = 0;      // prefs set int, as parsed
   float floatValue = 0;  // prefs set float, as parsed (within a float's range)

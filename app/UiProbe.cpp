@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -74,6 +75,18 @@ void BindUiProbe(GameProbe& probe) {
                       JsonLines::Number(c.a)};
     }
     if (const auto* s = go.GetComponent<engine::Selectable>()) out["interactable"] = s->IsInteractable();
+  };
+  probe.typeText = [](const std::string& name, const std::string& text) -> std::string {
+    engine::GameObject* go = engine::GameObject::Find(name);
+    engine::InputField* field = go ? go->GetComponent<engine::InputField>() : nullptr;
+    if (!field) return "no active input field named " + name;
+    if (!field->IsInteractable()) return "input field " + name + " is not interactable";
+    // Focus, replace what was there, then the keyboard's done key.
+    field->ActivateInputField();
+    field->SetText("");
+    field->AppendText(text);
+    field->DeactivateInputField();
+    return {};
   };
 }
 

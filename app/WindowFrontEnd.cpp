@@ -10,6 +10,7 @@
 #ifdef KC_WINDOW
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/sdl/SdlAudioOutput.h"
+#include "engine/core/DeviceInfo.h"
 #include "engine/platform/sdl/Window.h"
 #include "engine/render/Renderer.h"
 #endif
@@ -44,6 +45,7 @@ int RunWindow(GameHost& host) {
     NoDisplay();
     return 1;
   }
+  engine::DeviceInfo::SetGraphics(engine::GlBackend::DescribeContext());
   std::string error;
   if (!host.Start(error)) {
     std::fprintf(stderr, "knifecourse: %s\n", error.c_str());
@@ -81,6 +83,61 @@ int RunWindow(GameHost& host) {
   return status;
 }
 
+struct ScriptedWindow::Impl {
+  std::unique_ptr<engine::sdl::Window> window;
+  std::unique_ptr<engine::Renderer> renderer;
+  GameHost* host = nullptr;
+  bool drawn = false;  // a frame was drawn and not yet shown
+};
+
+ScriptedWindow::ScriptedWindow() : impl_(std::make_unique<Impl>()) {}
+
+ScriptedWindow::~ScriptedWindow() {
+  if (impl_->host) impl_->host->SetBeforeFrame(nullptr);
+  // The renderer's backend draws through the window's context: it goes first.
+  impl_->renderer.reset();
+  impl_->window.reset();
+}
+
+std::unique_ptr<ScriptedWindow> ScriptedWindow::Open(bool pace) {
+  if (!HasDisplay()) {
+    NoDisplay();
+    return nullptr;
+  }
+  engine::sdl::WindowOptions options;
+  options.title = "Knife Course";
+  // A fixed size and no vsync: the same script draws the same pictures, as fast as it can.
+  options.resizable = false;
+  options.vsync = false;
+  options.pace = pace;
+  options.acceptInput = false;
+  std::unique_ptr<ScriptedWindow> w(new ScriptedWindow());
+  w->impl_->window = engine::sdl::Window::Create(options);
+  if (!w->impl_->window) {
+    NoDisplay();
+    return nullptr;
+  }
+  engine::DeviceInfo::SetGraphics(engine::GlBackend::DescribeContext());
+  return w;
+}
+
+void ScriptedWindow::Attach(GameHost& host) {
+  Impl& m = *impl_;
+  m.host = &host;
+  m.renderer = std::make_unique<engine::Renderer>(m.window->CreateBackend());
+  host.SetBeforeFrame([&m] {
+    if (m.drawn) m.window->Present();
+    m.drawn = true;
+    // Closing the window ends the run like a quit.
+    if (!m.window->PollEvents() && m.host) m.host->Quit();
+  });
+  host.probe().screenshot = [&m](const std::string& file) -> std::string {
+    if (!m.drawn) return "no frame has been drawn yet";
+    if (!m.window->SaveScreenshot(file)) return "cannot write the screenshot " + file;
+    return {};
+  };
+}
+
 #else
 
 int RunWindow(GameHost&) {
@@ -88,6 +145,15 @@ int RunWindow(GameHost&) {
   std::fprintf(stderr, "knifecourse: built with -DKC_WINDOW=OFF; run it with --headless\n");
   return 1;
 }
+
+struct ScriptedWindow::Impl {};
+ScriptedWindow::ScriptedWindow() = default;
+ScriptedWindow::~ScriptedWindow() = default;
+std::unique_ptr<ScriptedWindow> ScriptedWindow::Open(bool) {
+  std::fprintf(stderr, "knifecourse: built with -DKC_WINDOW=OFF; --window is unavailable\n");
+  return nullptr;
+}
+void ScriptedWindow::Attach(GameHost&) {}
 
 #endif
 

@@ -5,6 +5,9 @@
 #include "content/shop/KnifeCatalogue.h"
 #include "content/sounds/SynthSounds.h"
 #include "content/values/Values.h"
+#include "engine/core/AssetDatabase.h"
+#include "game/data/BoolValue.h"
+#include "game/diagnostics/AutoQuality.h"
 
 namespace content {
 
@@ -15,6 +18,17 @@ void RegisterContent() {
   shop::RegisterCatalogue();
   scenes::RegisterPresentationAssets();
   RegisterScenes();
+  // Once per run, before the first scene: the device's rank clips every scene's cameras.
+  Tarvex::Analysis::Optimization::AutoQuality::AssessQuality();
+}
+
+}  // namespace content
+
+namespace content {
+
+void SwitchDebugOn() {
+  if (auto* debug = engine::AssetDatabase::Instance().Get<DataSystem::BoolValue>("UseDebugPannel"))
+    debug->SetMyValue(true);
 }
 
 }  // namespace content

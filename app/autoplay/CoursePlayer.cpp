@@ -13,7 +13,6 @@
 #include "game/data/GameEvent.h"
 #include "game/data/GlobalDate.h"
 #include "game/data/IntValue.h"
-#include "game/flow/RestartButton.h"
 
 namespace app {
 
@@ -94,7 +93,7 @@ void CoursePlayer::EndLevel(JsonLines& out, bool win, const char* cause) {
   phaseSeconds_ = 0;
 }
 
-void CoursePlayer::NextLevel() {
+void CoursePlayer::NextLevel(GameHost& host) {
   ++level_;
   levelCuts_ = 0;
   levelFrames_ = 0;
@@ -102,11 +101,7 @@ void CoursePlayer::NextLevel() {
   won_ = failed_ = false;
   pilot_.Reset();
   // The game's own way on: the end panel's button (interstitial pacing, save, scene).
-  if (auto* button = engine::FindObjectOfType<RestartButton>(true)) {
-    button->OnButtonClicked();
-  } else {
-    engine::SceneManager::LoadScene(1);
-  }
+  if (host.probe().restartLevel) host.probe().restartLevel();
   phase_ = Phase::WaitMenu;
   phaseSeconds_ = 0;
 }
@@ -184,7 +179,7 @@ bool CoursePlayer::Frame(GameHost& host, JsonLines& out, std::string& error) {
         phase_ = Phase::Done;
         return false;
       }
-      NextLevel();
+      NextLevel(host);
       return true;
     case Phase::Done:
       return false;

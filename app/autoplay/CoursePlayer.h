@@ -26,7 +26,7 @@ class CoursePlayer : public Autoplayer {
   void Tap(GameHost& host, bool down);
   // `cause` says why a lost level ended ("death", "timeout").
   void EndLevel(JsonLines& out, bool win, const char* cause);
-  void NextLevel();
+  void NextLevel(GameHost& host);
   void PrintTotals(JsonLines& out);
 
   KnifePilot pilot_{1};

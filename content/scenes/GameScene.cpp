@@ -52,6 +52,10 @@ namespace {
 DataSystem::DataCenter* BuildManagers() {
   auto* dc = engine::GameObject::Create("DataCenter")->AddComponent<DataSystem::DataCenter>();
   dc->dataContainers = content::SaveContainers();
+  // The save event (restart, debug presets) stores the values before the next scene loads
+  // them back.
+  Listen(&dc->gameObject(), "OnTriggerSave")
+      ->OnRaiseEmpty.AddPersistent(dc, &DataSystem::DataCenter::SaveUsingSaveDataHolder);
 
   auto* events =
       engine::GameObject::Create("GlobalEventHolder")->AddComponent<DataSystem::GlobalEventHolder>();
@@ -266,6 +270,7 @@ void BuildGameScene() {
   BuildWorld();
   PreStartCanvasHandler* pre = BuildMenu();
   BuildEndPanel();
+  BuildDiagnostics();
 
   auto* init = engine::GameObject::Create("GameInitializer")->AddComponent<GameLogic::GameInitializer>();
   init->OnGameInitialized = Event("OnGameInitialized");

@@ -11,6 +11,7 @@ void RegisterScenes() {
   sm.Register(0, "Loading", scenes::BuildLoadingScene);
   sm.Register(1, "Game", scenes::BuildGameScene);
   sm.Register(2, "Map", scenes::BuildMapScene);
+  sm.Register(3, "LoadTest", scenes::BuildLoadTestScene);
 }
 
 }  // namespace content

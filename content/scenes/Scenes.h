@@ -21,6 +21,9 @@ void RegisterRedPacketPrefabs();
 void BuildRedPacketEntry(engine::Transform* menu);
 // The daily panels, the challenge banner and the menu buttons that open them.
 void BuildDailyPanels(engine::GameObject* knife);
+// The debug tools of the game scene, and the props load-test scene they open.
+void BuildDiagnostics();
+void BuildLoadTestScene();
 }  // namespace scenes
 
 }  // namespace content

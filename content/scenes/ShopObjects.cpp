@@ -6,6 +6,7 @@
 #include "content/shop/ShopPrefabs.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
@@ -244,7 +245,10 @@ GameObject* FindUnder(engine::Transform& root, const std::string& name) {
 void BuildFillUp(GameObject* listeners) {
   GameObject* results = GameObject::Find("ResultCanvas");
   GameObject* endBox = results ? FindUnder(results->transform(), "EndBox") : nullptr;
-  if (!endBox) return;
+  if (!endBox) {
+    engine::Debug::LogError("ShopObjects: no 'EndBox' under 'ResultCanvas'; the knife fill-up is not placed");
+    return;
+  }
   // A card of its own above the end box: the next knife, its cover and the share so far.
   engine::Image* card = kit::MakeImage("KnifeFillUp", &endBox->transform(), {0.5f, 1}, {620, 230},
                                        kit::Palette::Panel(), 40, {0, 160});
@@ -260,7 +264,7 @@ void BuildFillUp(GameObject* listeners) {
   fill->knifeMask = fill->maskKnifeIcon->gameObject().AddComponent<engine::Mask>();
   fill->knifeMask->showMaskGraphic = false;
   fill->fillUpImage =
-      kit::MakeImage("fillUpImage", &go.transform(), {0.3f, 0.5f}, {180, 180}, {0.16f, 0.18f, 0.26f, 0.85f});
+      kit::MakeImage("fillUpImage", &go.transform(), {0.3f, 0.5f}, {180, 180}, {0.16f, 0.18f, 0.26f, 1});
   fill->fillUpImage->SetType(engine::Image::Type::Filled);
   fill->fillUpImage->SetFillMethod(engine::Image::FillMethod::Vertical);
   fill->fillUpImage->SetFillOrigin(engine::Image::Top);
@@ -325,6 +329,9 @@ void BuildShopObjects(GameObject* knife) {
   if (GameObject* menu = GameObject::Find("PreStartCanvas")) {
     engine::Button* open = kit::MakeButton("btnShop", &menu->transform(), "商店", {1, 0.66f}, {190, 110},
                                            {1.0f, 0.55f, 0.18f, 1}, {-125, 0});
+    // Knives other features added to the saved list (the sign-in calendar) are owned here
+    // before the pages draw, so none is sold twice.
+    open->onClick.AddPersistent(sd, &ShopUI::ShopData::SetUnlockedItems);
     open->onClick.AddPersistent(&panel->gameObject(), &GameObject::SetActive, true);
     open->gameObject().SetActive(false);
     sd->shopButton = &open->gameObject();

@@ -26,13 +26,13 @@ namespace {
 using engine::Color;
 using ShopUI::UnlockType;
 
-struct PageSpec {
+struct PageSetup {
   const char* name;
   UnlockType type;
   bool randomAssign, extraMoney;
   int randomCost;
 };
-constexpr PageSpec kPageSpecs[kPages] = {
+constexpr PageSetup kPageSetups[kPages] = {
     {"Classic", UnlockType::CurrencyUnlock, false, true, 0},
     {"Hunter", UnlockType::CurrencyUnlock, false, true, 0},
     {"Legend", UnlockType::CustomUnlock, true, false, 1000},
@@ -150,18 +150,18 @@ void RegisterCatalogue() {
     db.Register("GameSettings/" + PageAssetName(p), [p]() -> std::unique_ptr<engine::Asset> {
       auto& adb = engine::AssetDatabase::Instance();
       auto page = std::make_unique<ShopUI::PageScriptableObject>();
-      const PageSpec& spec = kPageSpecs[p];
-      page->pageName = spec.name;
-      page->thisPageUnlockType = spec.type;
+      const PageSetup& setup = kPageSetups[p];
+      page->pageName = setup.name;
+      page->thisPageUnlockType = setup.type;
       page->mySelectedItem = adb.Get<DataSystem::IntValue>("SelectedItem");
       page->S_OnItemUnlocked = adb.Get<ShopUI::ShopEvent>("S_OnItemUnlocked");
       page->S_OnItemSelected = adb.Get<ShopUI::ShopEvent>("S_OnItemSelected");
       page->MySelectedItem = adb.Get<ShopUI::SelectedShopItemBlade>("SelectedShopItemBlade");
       page->currency = adb.Get<DataSystem::IntValue>("MainScore");
-      page->randomAssign = spec.randomAssign;
-      page->getExtraMoneyRW = spec.extraMoney;
+      page->randomAssign = setup.randomAssign;
+      page->getExtraMoneyRW = setup.extraMoney;
       page->randomAvailabilityCurrency = page->currency;
-      page->availabilityCost = spec.randomCost;
+      page->availabilityCost = setup.randomCost;
       for (int i = 0; i < kKnivesPerPage; ++i) {
         const int id = p * kKnivesPerPage + i;
         ShopUI::ShopItem& item = page->myItems.emplace_back();

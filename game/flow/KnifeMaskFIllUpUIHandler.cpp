@@ -45,10 +45,15 @@ void KnifeMaskFIllUpUIHandler::ShowKnifeIcon() {
   if (!maskKnifeIcon || !shop_ || !unlockedKnife) return;
   ShopUI::ShopItem* item = shop_->GetItemById(unlockedKnife->MyValue());
   if (!item) return;
-  if (auto picture = item->myIcon())
+  // The cover takes the knife's own shape (masks here clip to rectangles only), so the
+  // part still to fill shows as the knife's silhouette.
+  if (auto picture = item->myIcon()) {
     maskKnifeIcon->SetTexture(picture);
-  else if (item->icon)
+    if (fillUpImage) fillUpImage->SetTexture(picture);
+  } else if (item->icon) {
     maskKnifeIcon->SetSprite(item->icon);
+    if (fillUpImage) fillUpImage->SetSprite(item->icon);
+  }
 }
 
 void KnifeMaskFIllUpUIHandler::Start() {

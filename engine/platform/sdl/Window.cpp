@@ -41,6 +41,9 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& o) {
   }
   SDL_GL_MakeCurrent(w->window_, w->context_);
   w->vsync_ = o.vsync && SDL_GL_SetSwapInterval(1) == 0;
+  if (!o.vsync) SDL_GL_SetSwapInterval(0);
+  w->pace_ = o.pace;
+  w->acceptInput_ = o.acceptInput;
   Debug::Log(std::string("GL: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + " / " +
              reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   w->UpdateLayout();
@@ -88,6 +91,7 @@ bool Window::PollEvents() {
   SDL_Event e;
   float x, y;
   while (SDL_PollEvent(&e)) {
+    if (!acceptInput_ && e.type != SDL_QUIT && e.type != SDL_WINDOWEVENT) continue;
     switch (e.type) {
       case SDL_QUIT:
         quit_ = true;
@@ -152,7 +156,7 @@ void Window::Present() {
   SDL_GL_SwapWindow(window_);
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   double now = SDL_GetPerformanceCounter() / freq;
-  if (!vsync_) {
+  if (!vsync_ && pace_) {
     const double wait = lastPresent_ + 1.0 / 60.0 - now;
     if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
     now = SDL_GetPerformanceCounter() / freq;

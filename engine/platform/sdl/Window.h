@@ -18,6 +18,10 @@ struct WindowOptions {
   bool vsync = true;
   bool resizable = true;
   bool hidden = false;
+  // Off: Present never waits (a script on virtual time draws as fast as it can).
+  bool pace = true;
+  // Off: mouse, touch and keys are ignored, so only a script drives the game.
+  bool acceptInput = true;
 };
 
 class Window {
@@ -51,7 +55,7 @@ class Window {
   GlBackend* backend_ = nullptr;
   int drawW_ = 0, drawH_ = 0, winW_ = 0, winH_ = 0;
   int areaX_ = 0, areaY_ = 0, areaW_ = 1, areaH_ = 1;
-  bool vsync_ = false, quit_ = false, mouseDown_ = false;
+  bool vsync_ = false, quit_ = false, mouseDown_ = false, pace_ = true, acceptInput_ = true;
   double lastPresent_ = 0;
 };
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <memory>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -516,6 +518,44 @@ bool GlBackend::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) 
     std::copy_n(&bottomUp[static_cast<size_t>(height - 1 - y) * row], row,
                 &rgba[static_cast<size_t>(y) * row]);
   return glGetError() == GL_NO_ERROR;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+namespace {
+const char* GlString(GLenum name) {
+  const GLubyte* s = glGetString(name);
+  return s ? reinterpret_cast<const char*>(s) : "";
+}
+}  // namespace
+
+GraphicsFacts GlBackend::DescribeContext() {
+  GraphicsFacts g;
+  g.deviceName = GlString(GL_RENDERER);
+  const std::string version = GlString(GL_VERSION);
+  // "OpenGL ES 3.1 Mesa ..." or "4.5 (Core Profile) Mesa ...".
+  const bool es = version.rfind("OpenGL ES", 0) == 0;
+  int major = 0, minor = 0;
+  std::sscanf(version.c_str() + (es ? 10 : 0), "%d.%d", &major, &minor);
+  const int v = major * 10 + minor;
+  if (es)
+    g.shaderLevel = v >= 32 ? 50 : v >= 31 ? 45 : v >= 30 ? 35 : 30;
+  else
+    g.shaderLevel = v >= 43 ? 50 : v >= 40 ? 46 : v >= 33 ? 40 : v >= 30 ? 35 : 30;
+  GLint size = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+  g.maxTextureSize = size;
+  // NVX_gpu_memory_info: dedicated video memory in kB.
+  if (std::strstr(GlString(GL_EXTENSIONS), "GL_NVX_gpu_memory_info")) {
+    GLint kb = 0;
+    glGetIntegerv(0x9047, &kb);
+    if (glGetError() == GL_NO_ERROR) g.memoryMB = kb / 1024;
+  }
+  // Draw calls go out on the thread that owns the context.
+  g.multiThreaded = false;
+  return g;
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/core/DeviceInfo.h"
 #include "engine/render/RenderBackend.h"
 
 namespace engine {
@@ -23,6 +24,9 @@ class GlBackend : public RenderBackend {
   void Submit(const FrameDrawList& frame) override;
   bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) override;
   const char* name() const override { return "gl"; }
+  // The current context's chip: renderer name, shader level from the GL version, the
+  // largest texture and, where the driver reports it, the video memory.
+  static GraphicsFacts DescribeContext();
 
  private:
   struct Impl;

@@ -46,6 +46,10 @@ TEST(ScriptParse, GoodLinesGiveTheirCommand) {
       {"back", Cmd::Back},
       {"inspect Knife", Cmd::Inspect, "Knife"},
       {"dump", Cmd::Dump},
+      {"type GMLevel 3", Cmd::Type, "GMLevel", "3"},
+      {"type note  two  words ", Cmd::Type, "note", "two  words"},
+      {"type GMLevel", Cmd::Type, "GMLevel", ""},
+      {"screenshot shots/menu one.png", Cmd::Screenshot, "shots/menu one.png"},
   };
   for (const auto& c : cases) {
     const ParseResult r = ParseCommand(c.text, 7);
@@ -106,7 +110,7 @@ TEST(ScriptParse, BadLinesAreErrors) {
       "sdk volume a b", "sdk switch vlogo",
       "clock", "clock set", "clock set tomorrow", "clock set 2026-02-30T10:00:00",
       "clock set 2026-12-23T25:00:00", "clock advance", "clock advance soon", "clock rewind 5",
-      "pause now", "quit 0", "dump all", "back twice",
+      "pause now", "quit 0", "dump all", "back twice", "type", "screenshot",
   };
   for (const char* text : cases) {
     const ParseResult r = ParseCommand(text, 3);
@@ -186,6 +190,19 @@ TEST(Options, GoodCommandLines) {
   EXPECT_EQ(ParseOptions({"--autoplay", "3"}).options->autoplay, 3);
   EXPECT_TRUE(ParseOptions({"--autoplay", "3"}).options->headless);
   EXPECT_EQ(*ParseOptions({"--screenshot", "a.png", "--after", "2.5"}).options->screenshot, "a.png");
+
+  const auto window = ParseOptions({"--window", "--script", "s.txt", "--record", "r.jsonl"});
+  ASSERT_TRUE(window.options) << window.error;
+  EXPECT_TRUE(window.options->window);
+  EXPECT_TRUE(window.options->headless) << "a script runs on virtual time";
+  EXPECT_EQ(*window.options->record, "r.jsonl");
+  EXPECT_EQ(window.options->args.size(), 5u);
+  const auto replay = ParseOptions({"--replay", "r.jsonl"});
+  ASSERT_TRUE(replay.options) << replay.error;
+  EXPECT_TRUE(replay.options->headless);
+  EXPECT_EQ(*replay.options->replay, "r.jsonl");
+  EXPECT_TRUE(ParseOptions({"--autoplay", "2", "--record", "r.jsonl"}).options);
+  EXPECT_TRUE(ParseOptions({"--debug"}).options->debug);
 }
 
 TEST(Options, BadCommandLinesAreRefused) {
@@ -196,6 +213,8 @@ TEST(Options, BadCommandLinesAreRefused) {
       {"--clock", "noon"},  {"--after", "-1"},     {"--channel", ""},
       {"--headless", "--script", "a", "--autoplay", "2"},
       {"--headless", "--screenshot", "a.png"},
+      {"--window"},         {"--window", "--autoplay", "2"}, {"--record"},  {"--replay", ""},
+      {"--replay", "r", "--script", "s"}, {"--replay", "r", "--record", "q"}, {"--record", "r.jsonl"},
   };
   for (const auto& args : cases) {
     const auto r = ParseOptions(args);

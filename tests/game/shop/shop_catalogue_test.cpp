@@ -169,5 +169,24 @@ TEST_F(ShopCatalogueTest, StartUpWaitsHalfASecondThenBuildsAndShowsTheShopButton
   EXPECT_FALSE(sd->pagesMade);  // no shop switch: the pages are not built
 }
 
+TEST_F(ShopCatalogueTest, TheRepeatingRandomUnlockGivesAKnifeOfTheFirstTwelveEveryFiveSeconds) {
+  Page(14);
+  ShopUI::ShopData* sd = MakeShop();
+  auto owned = [&] {
+    int n = 0;
+    for (ShopItem& i : pages[0]->myItems) n += i.unlocked ? 1 : 0;
+    return n;
+  };
+  sd->InvokeRandomUnlock();
+  const int first = owned();
+  EXPECT_GE(first, 1);
+  rt->Run(4.9f);
+  EXPECT_EQ(owned(), first);
+  rt->Run(60);
+  EXPECT_GT(owned(), first);
+  EXPECT_FALSE(pages[0]->myItems[12].unlocked);
+  EXPECT_FALSE(pages[0]->myItems[13].unlocked);
+}
+
 }  // namespace
 }  // namespace shop_test
