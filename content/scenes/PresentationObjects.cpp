@@ -22,15 +22,19 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/data/BoolValue.h"
 #include "game/data/DataCenter.h"
 #include "game/data/GameEvent.h"
 #include "game/data/GameEventListeners.h"
 #include "game/data/IntValue.h"
+#include "game/diagnostics/DebugOptions.h"
 #include "game/knife/KnifeSound.h"
 #include "game/knife/KnifeTarget.h"
 #include "game/knife/SlabHandler.h"
@@ -41,6 +45,8 @@
 #include "game/presentation/CopyColorFromText.h"
 #include "game/presentation/DeactivateMeAfter.h"
 #include "game/presentation/FeedBackHandler.h"
+#include "game/presentation/HapticSettup_Editor.h"
+#include "game/presentation/LanguageChanger.h"
 #include "game/presentation/LocalizationManager.h"
 #include "game/presentation/PlaySound.h"
 #include "game/presentation/PlaySoundClip.h"
@@ -271,6 +277,46 @@ void BuildSaveOnRequest() {
   save->OnRaiseEmpty.AddPersistent(&engine::PlayerPrefs::Save);
 }
 
+// On the debug options panel: the language cycler (it restarts through the panel) and the
+// haptics frequency slider with its read-out.
+void BuildDebugTools() {
+  auto* options = engine::FindObjectOfType<GameLogic::DebugOptions>(true);
+  GameObject* box = nullptr;
+  if (options)
+    for (engine::Transform* c : options->transform().children())
+      if (c->gameObject().name() == "DebugOptionsBox") box = &c->gameObject();
+  if (!box) return;
+  engine::Transform* t = &box->transform();
+
+  engine::Image* image = ui::MakeImage("btnLanguageDebug", t, {0.5f, 0.5f}, {310, 80},
+                                       {0.3f, 0.62f, 0.95f, 1}, 40, {-330, -810});
+  auto* button = image->gameObject().AddComponent<engine::Button>();
+  button->SetTargetGraphic(image);
+  engine::RectTransform* numberRect = ui::MakeRect("languageNumber", &image->transform(), {0.5f, 0.5f}, {});
+  auto* number = numberRect->gameObject().AddComponent<engine::EngineText>();
+  number->SetText("Lan 0");
+  number->SetFontSize(40);
+  number->SetColor(engine::Color::white());
+  number->SetRaycastTarget(false);
+  auto* changer = image->gameObject().AddComponent<LanguageChanger>();
+  changer->languageID = Int("LanguageID");
+  changer->languageNumber = number;
+  engine::Ref<GameLogic::DebugOptions> ref(options);
+  changer->restart = [ref] {
+    if (ref) ref->SetAndRestart();
+  };
+  button->onClick.AddPersistent(changer, &LanguageChanger::ChangeLanguage);
+
+  engine::Slider* slider = ui::MakeBar("hapticFrequency", t, {0.5f, 0.5f}, {440, 50});
+  engine::RectTransform::Of(slider->gameObject()).SetAnchoredPosition({170, -790});
+  slider->SetInteractable(true);
+  engine::PackageText* readout = ui::MakeLabel("hapticFrequencyText", t, "0", 34, ui::Palette::Ink(),
+                                               {0.5f, 0.5f}, {440, 40}, {170, -845});
+  auto* haptics = slider->gameObject().AddComponent<HapticSettup_Editor>();
+  haptics->text = readout;
+  slider->onValueChanged.AddPersistent(haptics, &HapticSettup_Editor::ChangeHaptic);
+}
+
 }  // namespace
 
 void RegisterPresentationAssets() {
@@ -295,6 +341,7 @@ void BuildGamePresentation(GameObject* knife) {
   EquipCourse(knife);
   BuildFeedback();
   BuildSettings();
+  BuildDebugTools();
 }
 
 }  // namespace content::scenes
