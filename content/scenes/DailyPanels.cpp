@@ -1,9 +1,12 @@
 // The daily panels over the menu: the sign-in calendar, the daily tasks, the offline
 // reward and the challenge entry, opened by the menu's buttons, and the challenge run's
-// timer banner. Each panel sits on its own canvas above the menu and below the ad layer.
+// timer banner. Each panel sits on its own canvas above the menu and the shop (so a knife
+// received shows over the shop it opens) and below the ad layer. Built after the shop,
+// whose catalogue the sign-in knife days draw from.
 #include "content/Wiring.h"
 #include "content/scenes/DailyUi.h"
 #include "content/scenes/Scenes.h"
+#include "content/shop/KnifeCatalogue.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
@@ -16,14 +19,15 @@
 #include "game/daily/DailyTaskItem.h"
 #include "game/daily/DailyTaskPanel.h"
 #include "game/daily/OffLinePanel.h"
+#include "game/daily/ShopDataKnifeShop.h"
 #include "game/daily/SignItem.h"
 #include "game/daily/SignPanel.h"
-#include "game/daily/UnlockedItemsKnifeShop.h"
 #include "game/data/DataCenter.h"
 #include "game/data/RestartScriptableObject.h"
-#include "game/data/UnlockedItemsScriptableObject.h"
 #include "game/knife/CheckPointRestart.h"
 #include "game/knife/KnifeCollisionChecker.h"
+#include "game/shop/PageScriptableObject.h"
+#include "game/shop/ShopData.h"
 
 namespace content::scenes {
 
@@ -37,11 +41,8 @@ engine::Button* MenuButtonNamed(const char* name) {
   return go ? go->GetComponent<engine::Button>() : nullptr;
 }
 
-// The sign-in tiles pay from this page of knives until every one but one is owned.
-constexpr UnlockedItemsKnifeShop::Entry kSignKnives[] = {
-    {1, {0.95f, 0.45f, 0.3f, 1}}, {2, {0.35f, 0.7f, 0.95f, 1}}, {3, {0.55f, 0.85f, 0.4f, 1}},
-    {4, {0.85f, 0.5f, 0.9f, 1}},  {5, {1.0f, 0.8f, 0.3f, 1}},   {6, {0.4f, 0.9f, 0.85f, 1}},
-};
+// The sign-in tiles pay knives of the shop's first page, the ones otherwise bought with coins.
+constexpr int kSignKnifePage = 0;
 constexpr int kSignCoins[] = {100, 200, 300};
 
 SignItem* BuildSignTile(engine::Transform* row, int day, SignKnifeShop* shop) {
@@ -83,28 +84,32 @@ SignItem* BuildSignTile(engine::Transform* row, int day, SignKnifeShop* shop) {
 }
 
 void BuildSignPanel(engine::Button* entry) {
-  engine::Canvas* canvas = MakeCanvas("SignCanvas", 40);
+  engine::Canvas* canvas = MakeCanvas("SignCanvas", 44);
   engine::Image* card = daily::Card("SignPanel", &canvas->transform(), {960, 1100}, "每日签到");
   engine::GameObject& panelObject = card->transform().parent()->gameObject();
   auto* panel = panelObject.AddComponent<SignPanel>();
 
-  auto* shop = panelObject.AddComponent<UnlockedItemsKnifeShop>();
-  shop->unlockedItems = Db().Get<UnlockedItemsScriptableObject>("UnlockedItems");
-  shop->page.assign(std::begin(kSignKnives), std::end(kSignKnives));
-  shop->save = [] {
+  auto* knives = panelObject.AddComponent<ShopDataKnifeShop>();
+  knives->shopData = engine::FindObjectOfType<ShopUI::ShopData>(true);
+  knives->items = Db().Get<ShopUI::PageScriptableObject>(shop::PageAssetName(kSignKnifePage).c_str());
+  knives->save = [] {
     if (auto* dc = engine::FindObjectOfType<DataSystem::DataCenter>()) dc->SaveUsingSaveDataHolder();
   };
 
   daily::Label("SignHint", &card->transform(), "每满24小时可领取一次，三天一轮", 38, Colors::Grey(),
                {0.5f, 0.8f}, {860, 70});
   engine::RectTransform* row = MakeRect("SignRow", &card->transform(), {0.5f, 0.55f}, {900, 380});
-  for (int day = 1; day <= 3; ++day) panel->signItems.push_back(BuildSignTile(&row->transform(), day, shop));
+  for (int day = 1; day <= 3; ++day)
+    panel->signItems.push_back(BuildSignTile(&row->transform(), day, knives));
   panel->doubleButton = daily::Button("doubleButton", &card->transform(), "双倍领取", {0.5f, 0.25f},
                                       {560, 150}, Palette::Primary());
   engine::Image* badge =
       MakeImage("doubleVideo", &panel->doubleButton->transform(), {0.88f, 0.5f}, {80, 56}, Colors::Red(), 18);
   badge->SetRaycastTarget(false);
   daily::Label("doubleVideoText", &badge->transform(), "视频", 28, engine::Color::white());
+  panel->signedTip = &daily::Label("signedTip", &card->transform(), "今日已签到，明天再来", 48,
+                                   Colors::Grey(), {0.5f, 0.2f}, {800, 90})
+                          ->gameObject();
   panel->normalButton =
       daily::Button("normalButton", &card->transform(), "直接领取", {0.5f, 0.1f}, {420, 110}, Colors::Grey());
   daily::Button("btnCloseSign", &card->transform(), "X", {1, 1}, {110, 110}, Colors::Grey(), {-40, -40})
@@ -168,7 +173,7 @@ void BuildTaskRow(engine::Transform* card, DailyTaskPanel* panel, const TaskRow&
 }
 
 void BuildTaskPanel(engine::Button* entry) {
-  engine::Canvas* canvas = MakeCanvas("DailyTaskPanel", 41);
+  engine::Canvas* canvas = MakeCanvas("DailyTaskPanel", 45);
   auto* panel = canvas->gameObject().AddComponent<DailyTaskPanel>();
   panel->_canvas = canvas;
   engine::Image* card = daily::Card("DailyTaskShade", &canvas->transform(), {960, 1100}, "每日任务");
@@ -190,7 +195,7 @@ void BuildTaskPanel(engine::Button* entry) {
 }
 
 void BuildOfflinePanel() {
-  engine::Canvas* canvas = MakeCanvas("OffLinePanel", 45);
+  engine::Canvas* canvas = MakeCanvas("OffLinePanel", 47);
   auto* panel = canvas->gameObject().AddComponent<OffLinePanel>();
   panel->_canvas = canvas;
   panel->mainScore = Int("MainScore");
@@ -216,7 +221,7 @@ void BuildOfflinePanel() {
 }
 
 void BuildChallengePanel(engine::Button* entry) {
-  engine::Canvas* canvas = MakeCanvas("ChallengeCanvas", 42);
+  engine::Canvas* canvas = MakeCanvas("ChallengeCanvas", 46);
   auto* challenge = canvas->gameObject().AddComponent<ChallengePanel>();
   engine::Image* card = daily::Card("ChallengePanel", &canvas->transform(), {900, 1000}, "限时挑战");
   challenge->panel = &card->transform().parent()->gameObject();

@@ -277,7 +277,6 @@ void BuildGameScene() {
   init->GI_initializablesList.emplace_back(ab, &ab->gameObject(), "ABTestingManager");
   init->GI_initializablesList.emplace_back(pre, &pre->gameObject(), "PreStartCanvasHandler");
   engine::GameObject* knife = content::BuildCourseLevel();
-  BuildDailyPanels(knife);
   engine::Ref<BigWeapon> offer(BuildBigWeaponOffer(knife));
   if (engine::GameObject* area = engine::GameObject::Find("StartArea"))
     if (auto* tap = area->GetComponent<TapTOStartLogic>())
@@ -288,6 +287,7 @@ void BuildGameScene() {
           onClosed();
       };
   BuildShopObjects(knife);
+  BuildDailyPanels(knife);
   BuildGamePresentation(knife);
   LocaliseGameScreens();
   LocaliseShopScreens();

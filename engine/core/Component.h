@@ -35,6 +35,8 @@ class Component : public Object {
   bool CompareTag(std::string_view t) const;
 
   bool enabled() const { return enabled_; }
+  // Whether the runtime calls any of its per-frame hooks (only those it declares).
+  bool isTicked() const { return tickSlot_[0] >= 0 || tickSlot_[1] >= 0 || tickSlot_[2] >= 0; }
   void SetEnabled(bool on);
   bool isActiveAndEnabled() const;
 
@@ -66,6 +68,17 @@ class Component : public Object {
   template <class D, class F>
   void Listen(D& delegate, F&& fn) {
     Own(delegate.Subscribe(std::forward<F>(fn)));
+  }
+
+  // For a field the component cannot work without, checked once (from Awake or Start):
+  // when it is unset, logs one error naming the object, the component and the field, as
+  // "Knife: KnifeMover.myRigid is not wired". Returns whether it is set; the uses keep
+  // their own guards, so an unwired component stays harmless.
+  template <class F>
+  bool Require(const F& field, std::string_view fieldName) const {
+    if (static_cast<bool>(field)) return true;
+    ReportUnwired(fieldName);
+    return false;
   }
 
   // Lifecycle hooks.
@@ -101,6 +114,7 @@ class Component : public Object {
   uint8_t contactHooks_ = 0;  // ContactHooks this class overrides
   void (*tick_[3])(Component*) = {nullptr, nullptr, nullptr};
   std::vector<Subscription> subscriptions_;
+  void ReportUnwired(std::string_view fieldName) const;
 };
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 // value: read it as JSON and set it from text through its own setter, so it notifies.
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+// The declaration only: most users of a value asset never touch JSON.
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 // settings, banner, cross-promotion, interstitial and rewarded video. Answers arrive on the
 // main thread, during a later frame's input phase, never inside the call that asked.
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/core/Delegate.h"

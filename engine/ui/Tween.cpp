@@ -121,76 +121,75 @@ Tween& Tweens::Make(const Object& owner, float duration, std::function<Tween::Ap
   return TweenRunner::Instance().Add(std::move(t));
 }
 
-Tween& Tweens::Scale(Transform& t, Vector3 to, float d) {
-  return Make(t.gameObject(), d, [&t, to] {
-    const Vector3 from = t.localScale();
-    return [&t, from, to](float k) { t.SetLocalScale(Vector3::LerpUnclamped(from, to, k)); };
+namespace {
+float Lerp(float a, float b, float k) { return Mathf::LerpUnclamped(a, b, k); }
+Vector2 Lerp(Vector2 a, Vector2 b, float k) { return a + (b - a) * k; }
+Vector3 Lerp(Vector3 a, Vector3 b, float k) { return Vector3::LerpUnclamped(a, b, k); }
+engine::Color Lerp(engine::Color a, engine::Color b, float k) {
+  return {Lerp(a.r, b.r, k), Lerp(a.g, b.g, k), Lerp(a.b, b.b, k), Lerp(a.a, b.a, k)};
+}
+}  // namespace
+
+template <class V, class Get, class Set>
+Tween& Tweens::Property(const Object& owner, float d, V to, Get get, Set set) {
+  return Make(owner, d, [get, set, to]() -> Tween::Apply {
+    const V from = get();
+    return [set, from, to](float k) { set(Lerp(from, to, k)); };
   });
+}
+
+Tween& Tweens::Scale(Transform& t, Vector3 to, float d) {
+  return Property(
+      t.gameObject(), d, to, [&t] { return t.localScale(); }, [&t](Vector3 v) { t.SetLocalScale(v); });
 }
 
 Tween& Tweens::ScaleX(Transform& t, float to, float d) {
-  return Make(t.gameObject(), d, [&t, to] {
-    const float from = t.localScale().x;
-    return [&t, from, to](float k) {
-      Vector3 s = t.localScale();
-      s.x = Mathf::LerpUnclamped(from, to, k);
-      t.SetLocalScale(s);
-    };
-  });
+  return Property(
+      t.gameObject(), d, to, [&t] { return t.localScale().x; },
+      [&t](float x) {
+        Vector3 s = t.localScale();
+        s.x = x;
+        t.SetLocalScale(s);
+      });
 }
 
 Tween& Tweens::Move(Transform& t, Vector3 to, float d) {
-  return Make(t.gameObject(), d, [&t, to] {
-    const Vector3 from = t.position();
-    return [&t, from, to](float k) { t.SetPosition(Vector3::LerpUnclamped(from, to, k)); };
-  });
+  return Property(
+      t.gameObject(), d, to, [&t] { return t.position(); }, [&t](Vector3 v) { t.SetPosition(v); });
 }
 
 Tween& Tweens::LocalMove(Transform& t, Vector3 to, float d) {
-  return Make(t.gameObject(), d, [&t, to] {
-    const Vector3 from = t.localPosition();
-    return [&t, from, to](float k) { t.SetLocalPosition(Vector3::LerpUnclamped(from, to, k)); };
-  });
+  return Property(
+      t.gameObject(), d, to, [&t] { return t.localPosition(); }, [&t](Vector3 v) { t.SetLocalPosition(v); });
 }
 
 Tween& Tweens::AnchorPos(RectTransform& rt, Vector2 to, float d) {
-  return Make(rt.gameObject(), d, [&rt, to] {
-    const Vector2 from = rt.anchoredPosition();
-    return [&rt, from, to](float k) { rt.SetAnchoredPosition(from + (to - from) * k); };
-  });
+  return Property(
+      rt.gameObject(), d, to, [&rt] { return rt.anchoredPosition(); },
+      [&rt](Vector2 v) { rt.SetAnchoredPosition(v); });
 }
 
 Tween& Tweens::AnchorPosY(RectTransform& rt, float to, float d) {
-  return Make(rt.gameObject(), d, [&rt, to] {
-    const float from = rt.anchoredPosition().y;
-    return [&rt, from, to](float k) {
-      rt.SetAnchoredPosition({rt.anchoredPosition().x, Mathf::LerpUnclamped(from, to, k)});
-    };
-  });
+  return Property(
+      rt.gameObject(), d, to, [&rt] { return rt.anchoredPosition().y; },
+      [&rt](float y) {
+        rt.SetAnchoredPosition({rt.anchoredPosition().x, y});
+      });
 }
 
 Tween& Tweens::Fade(Graphic& g, float to, float d) {
-  return Make(g.gameObject(), d, [&g, to] {
-    const float from = g.alpha();
-    return [&g, from, to](float k) { g.SetAlpha(Mathf::LerpUnclamped(from, to, k)); };
-  });
+  return Property(
+      g.gameObject(), d, to, [&g] { return g.alpha(); }, [&g](float a) { g.SetAlpha(a); });
 }
 
 Tween& Tweens::Fade(CanvasGroup& g, float to, float d) {
-  return Make(g.gameObject(), d, [&g, to] {
-    const float from = g.alpha();
-    return [&g, from, to](float k) { g.SetAlpha(Mathf::LerpUnclamped(from, to, k)); };
-  });
+  return Property(
+      g.gameObject(), d, to, [&g] { return g.alpha(); }, [&g](float a) { g.SetAlpha(a); });
 }
 
 Tween& Tweens::Color(Graphic& g, engine::Color to, float d) {
-  return Make(g.gameObject(), d, [&g, to] {
-    const engine::Color from = g.color();
-    return [&g, from, to](float k) {
-      g.SetColor({Mathf::LerpUnclamped(from.r, to.r, k), Mathf::LerpUnclamped(from.g, to.g, k),
-                  Mathf::LerpUnclamped(from.b, to.b, k), Mathf::LerpUnclamped(from.a, to.a, k)});
-    };
-  });
+  return Property(
+      g.gameObject(), d, to, [&g] { return g.color(); }, [&g](engine::Color c) { g.SetColor(c); });
 }
 
 Tween& Tweens::Value(float from, float to, float d, std::function<void(float)> set, const Object* owner) {

@@ -110,6 +110,10 @@ struct Tweens {
 
  private:
   static Tween& Make(const Object& owner, float duration, std::function<Tween::Apply()> capture);
+  // One property of `owner`'s object: `get` reads the start value when the tween starts,
+  // `set` writes the eased value each step.
+  template <class V, class Get, class Set>
+  static Tween& Property(const Object& owner, float duration, V to, Get get, Set set);
 };
 
 }  // namespace engine

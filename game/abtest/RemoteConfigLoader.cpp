@@ -1,5 +1,7 @@
 #include "game/abtest/RemoteConfigLoader.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/abtest/ScriptableRemoteConfigSettings.h"

@@ -2,7 +2,7 @@
 // The remote settings record the publisher SDK delivers; its field names are the keys of
 // the remote configuration. The defaults give the base game: no bonus level, no map, the
 // base ending.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace Tarvex {
 

@@ -12,6 +12,21 @@ namespace {
 constexpr const char* kStat = "<color=#00C1FF><b>";
 constexpr const char* kEnd = "</b></color>";
 std::string Blue(const std::string& text) { return kStat + text + kEnd; }
+
+// A level's report goes to the channel once: when `level` is past the highest one stored
+// under `key`, `report` runs, `reported` is logged and the key moves up; otherwise only
+// `repeated` is logged. Returns whether it reported.
+bool ReportOncePerLevel(const char* key, int level, void (*report)(int), const char* reported,
+                        const char* repeated) {
+  if (engine::PlayerPrefs::GetInt(key, 0) < level) {
+    report(level);
+    engine::Debug::Log(Blue(reported) + std::to_string(level));
+    engine::PlayerPrefs::SetInt(key, level);
+    return true;
+  }
+  engine::Debug::Log(Blue(repeated) + std::to_string(level));
+  return false;
+}
 }  // namespace
 
 void NativeAdManger::ShowLoadingTj() { ChannelAds::Event("app_loading_show"); }
@@ -47,34 +62,18 @@ void NativeAdManger::GameInfoTj(int /*_level*/, int _again, int _result) {
 }
 
 void NativeAdManger::LevelEnterStat(int level) {
-  if (engine::PlayerPrefs::GetInt("levelEnter", 0) < level) {
-    ChannelAds::LevelStarted(level);
-    engine::Debug::Log(Blue("进入关卡: L_") + std::to_string(level));
-    engine::PlayerPrefs::SetInt("levelEnter", level);
-  } else {
-    engine::Debug::Log(Blue("重复进入关卡 不统计： ") + std::to_string(level));
-  }
+  ReportOncePerLevel("levelEnter", level, ChannelAds::LevelStarted, "进入关卡: L_", "重复进入关卡 不统计： ");
 }
 
 void NativeAdManger::LevelSueccessStat(int level) {
-  if (engine::PlayerPrefs::GetInt("levelFinish", 0) < level) {
-    ChannelAds::LevelFinished(level);
-    engine::Debug::Log(Blue("完成关卡: L_") + std::to_string(level));
-    engine::PlayerPrefs::SetInt("levelFinish", level);
+  // A won level is past failing too.
+  if (ReportOncePerLevel("levelFinish", level, ChannelAds::LevelFinished, "完成关卡: L_",
+                         "重复完成关卡 不统计："))
     engine::PlayerPrefs::SetInt("levelFail", level);
-  } else {
-    engine::Debug::Log(Blue("重复完成关卡 不统计：") + std::to_string(level));
-  }
 }
 
 void NativeAdManger::LevelFailStat(int level) {
-  if (engine::PlayerPrefs::GetInt("levelFail", 0) < level) {
-    ChannelAds::LevelFailed(level);
-    engine::Debug::Log(Blue("失败关卡: L_") + std::to_string(level));
-    engine::PlayerPrefs::SetInt("levelFail", level);
-  } else {
-    engine::Debug::Log(Blue("重复关卡失败 不统计：") + std::to_string(level));
-  }
+  ReportOncePerLevel("levelFail", level, ChannelAds::LevelFailed, "失败关卡: L_", "重复关卡失败 不统计：");
 }
 
 bool NativeAdManger::LevelIsCompLetion(int level) {

@@ -2,7 +2,7 @@
 // The game's side of the publisher SDK: its initialisation notice and remote settings, and
 // the banner, cross-promotion, interstitial and rewarded video that AddsManager drives.
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/core/Delegate.h"

@@ -64,6 +64,7 @@ void SignPanel::Init() {
     engine::PlayerPrefs::SetInt(kTodayKey, 1);
   }
   rewardItem = nullptr;
+  if (signedTip) signedTip->SetActive(!todayCanSign);
   for (SignItem* item : signItems) {
     if (!item) continue;
     item->Init(today, todayCanSign);

@@ -4,8 +4,8 @@
 // however many more; missing days does not reset the cycle. A claim pays only while a day
 // is open, so a second tap or a late video pays nothing more.
 //
-// Editor wiring: signItems (tiles 1 to 3), normalButton, doubleButton, getPanel, getIcon;
-// the panel is this object, shown while open.
+// Editor wiring: signItems (tiles 1 to 3), normalButton, doubleButton, getPanel, getIcon,
+// signedTip (may be absent); the panel is this object, shown while open.
 #include <memory>
 #include <vector>
 
@@ -33,6 +33,8 @@ class SignPanel : public engine::Component {
   engine::Button* doubleButton = nullptr;
   engine::Ref<engine::GameObject> getPanel;
   engine::Image* getIcon = nullptr;
+  // Optional: shown while no day is open ("come back tomorrow").
+  engine::Ref<engine::GameObject> signedTip;
   int today = 1;
   engine::DateTime signTime;
   bool todayCanSign = false;

@@ -10,25 +10,6 @@ void BoolValue::OnEnable() {
   if (!savable) Value = false;
 }
 
-SaveDataHolder BoolValue::GetMyData() {
-  const Booler rec(Name, Value);
-  JsonText::Json j;
-  j["Name"] = rec.Name;
-  j["value"] = rec.value;
-  return SaveDataHolder(Name, j.dump());
-}
-
-void BoolValue::SetMyData(SaveDataHolder loadedData) {
-  const auto j = JsonText::Parse(loadedData.jsondata);
-  const auto v = j ? JsonText::BoolMember(*j, "value") : std::nullopt;
-  if (!v) {
-    engine::Debug::LogError("BoolValue " + Name + ": saved record '" + loadedData.jsondata +
-                            "' does not parse; keeping " + (Value ? "true" : "false"));
-    return;
-  }
-  Value = *v;
-}
-
 bool BoolValue::SetValueFromText(std::string_view text) {
   if (text == "true" || text == "1") {
     SetMyValue(true);
@@ -39,5 +20,7 @@ bool BoolValue::SetValueFromText(std::string_view text) {
   }
   return true;
 }
+
+nlohmann::json BoolValue::ValueAsJson() const { return Value; }
 
 }  // namespace DataSystem

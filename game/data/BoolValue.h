@@ -1,12 +1,11 @@
 #pragma once
 // A shared switch. A non-savable switch starts false whatever its default: only
 // ResetMyData applies the default.
-#include "game/data/ISaveDataHolderJson.h"
-#include "game/data/ValueAsset.h"
+#include "game/data/SavableValueAsset.h"
 
 namespace DataSystem {
 
-class BoolValue : public ValueAsset<bool>, public ISaveDataHolderJson {
+class BoolValue : public SavableValueAsset<bool> {
  public:
   // The saved record; its flag is under the lower-case key "value".
   struct Booler {
@@ -17,11 +16,9 @@ class BoolValue : public ValueAsset<bool>, public ISaveDataHolderJson {
   };
 
   void OnEnable() override;
-  SaveDataHolder GetMyData() override;
-  void SetMyData(SaveDataHolder loadedData) override;
   void ResetMyData() override { Value = defaultValue; }
 
-  nlohmann::json ValueAsJson() const override { return Value; }
+  nlohmann::json ValueAsJson() const override;
   bool SetValueFromText(std::string_view text) override;
 };
 

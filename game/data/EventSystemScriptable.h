@@ -6,7 +6,7 @@
 
 class EventSystemScriptable : public engine::Asset {
  public:
-  static EventSystemScriptable* aInstance() { return aInstance_; }
+  static EventSystemScriptable* aInstance() { return aInstance_.get(); }
   static void SetaInstance(EventSystemScriptable* v) { aInstance_ = v; }
 
   engine::Delegate<void(int, int)> OnWallDownSoreMultiplier;
@@ -14,5 +14,5 @@ class EventSystemScriptable : public engine::Asset {
   void Init() {}
 
  private:
-  static inline EventSystemScriptable* aInstance_ = nullptr;
+  static inline engine::Ref<EventSystemScriptable> aInstance_;
 };

@@ -14,25 +14,6 @@ void FloatValue::OnEnable() {
   if (!savable) Value = 0;
 }
 
-SaveDataHolder FloatValue::GetMyData() {
-  const FloatBasic rec(Name, Value);
-  JsonText::Json j;
-  j["Name"] = rec.Name;
-  j["Value"] = JsonText::FloatForJson(rec.Value);
-  return SaveDataHolder(Name, j.dump());
-}
-
-void FloatValue::SetMyData(SaveDataHolder loadedData) {
-  const auto j = JsonText::Parse(loadedData.jsondata);
-  const auto v = j ? JsonText::FloatMember(*j, "Value") : std::nullopt;
-  if (!v) {
-    engine::Debug::LogError("FloatValue " + Name + ": saved record '" + loadedData.jsondata +
-                            "' does not parse; keeping " + std::to_string(Value));
-    return;
-  }
-  Value = *v;
-}
-
 nlohmann::json FloatValue::ValueAsJson() const { return JsonText::FloatForJson(Value); }
 
 bool FloatValue::SetValueFromText(std::string_view text) {

@@ -3,8 +3,7 @@
 // non-savable float starts at 0 whatever its default: only ResetMyData applies it.
 #include <utility>
 
-#include "game/data/ISaveDataHolderJson.h"
-#include "game/data/ValueAsset.h"
+#include "game/data/SavableValueAsset.h"
 
 namespace DataSystem {
 
@@ -15,11 +14,9 @@ struct FloatBasic {
   FloatBasic(std::string n, float v) : Name(std::move(n)), Value(v) {}
 };
 
-class FloatValue : public ValueAsset<float, int32_t>, public ISaveDataHolderJson {
+class FloatValue : public SavableValueAsset<float, int32_t> {
  public:
   void OnEnable() override;
-  SaveDataHolder GetMyData() override;
-  void SetMyData(SaveDataHolder loadedData) override;
   void ResetMyData() override { Value = static_cast<float>(defaultValue); }
 
   std::pair<std::string, float> GetSavableData() const { return {Name, Value}; }

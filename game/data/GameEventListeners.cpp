@@ -5,11 +5,10 @@
 
 namespace DataSystem {
 
+void GameEventListeners::Start() { Require(Event, "Event"); }
+
 void GameEventListeners::OnEnable() {
-  if (Event)
-    Event->RegisterListener(this);
-  else
-    engine::Debug::LogWarning("GameEventListeners on " + gameObject().name() + " has no event to listen to");
+  if (Event) Event->RegisterListener(this);
 }
 
 void GameEventListeners::OnDisable() {

@@ -31,6 +31,7 @@ class GameEventListeners : public engine::Component {
   EventRaiseABTest OnRaiseABTest;
   std::string MethodToCall;
 
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
 

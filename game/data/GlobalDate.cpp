@@ -9,6 +9,39 @@ namespace {
 constexpr const char* kVipKey = "unLockVipItem";
 }
 
+void GlobalDate::ResetForProcess() {
+  channel.clear();
+  gameState = GameState::NONE;
+  isOpenBanner = false;
+  isSucai = false;
+  isCommon = false;
+  isRevival = false;
+  revivalNum = 0;
+  canOpenOffline = true;
+  autoPlayer = false;
+  isChallengeMode = false;
+  requestedExtraLife = false;
+  bigWeapon = false;
+  signOpenShop = false;
+  noAd = true;
+  unLockVipItem.clear();
+  initUnlock = false;
+  popSign = false;
+  enemyHead = 0;
+  unlockAllPos = false;
+  allUnlock = false;
+  resetRadnomTryList = true;
+  needCheck = false;
+  startGameTime.clear();
+  tutorailIndex = 0;
+  gamePause = false;
+  isTry = false;
+  closeLoading = false;
+  popReward = false;
+  startTutorail_ = false;
+  sounMute_ = false;
+}
+
 bool GlobalDate::IsOPPOChannel() {
   return channel == "oppo" || channel == "opposd" || channel == "oppoml" || channel == "oppo2";
 }

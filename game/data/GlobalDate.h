@@ -64,6 +64,10 @@ class GlobalDate : public engine::Component {
   static bool isMousePositionOverUI();
   static bool isMousePositionOver2DCollider();
 
+  // Every field back to its value at process start (tests, and tools that start over). The
+  // listener's mute is left as it is.
+  static void ResetForProcess();
+
   // "MENU", "PLAY", ... for tools and logs.
   static const char* GameStateName(GameState s);
   static const char* GameStateName() { return GameStateName(gameState); }

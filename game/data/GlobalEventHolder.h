@@ -36,16 +36,13 @@ class GlobalEventHolder : public engine::Component {
   GameEvent* OnGameOffLine = nullptr;
   engine::DateTime quitGameTime = engine::DateTime::Now();
 
-  // The current holder; replaced by each new one, and cleared when that one goes with its
+  // The current holder; replaced by each new one, and null once that one goes with its
   // scene so that nothing reaches a destroyed holder.
-  static GlobalEventHolder* _aInstance() { return aInstance_; }
+  static GlobalEventHolder* _aInstance() { return aInstance_.get(); }
   static void Set_aInstance(GlobalEventHolder* h) { aInstance_ = h; }
 
   GlobalEventHolder() { aInstance_ = this; }
   void Awake() override { aInstance_ = this; }
-  ~GlobalEventHolder() override {
-    if (aInstance_ == this) aInstance_ = nullptr;
-  }
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 
@@ -53,7 +50,7 @@ class GlobalEventHolder : public engine::Component {
 
  private:
   void StorePauseTime();
-  static inline GlobalEventHolder* aInstance_ = nullptr;
+  static inline engine::Ref<GlobalEventHolder> aInstance_;
 };
 
 }  // namespace DataSystem

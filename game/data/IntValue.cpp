@@ -25,26 +25,6 @@ void IntValue::AfterStore() {
   engine::PlayerPrefs::Save();
 }
 
-SaveDataHolder IntValue::GetMyData() {
-  const IntBasic rec(Name, Value);
-  JsonText::Json j;
-  j["Name"] = rec.Name;
-  j["Value"] = rec.Value;
-  return SaveDataHolder(Name, j.dump());
-}
-
-void IntValue::SetMyData(SaveDataHolder loadedData) {
-  // The name inside the record is not checked: the data center matches by position.
-  const auto j = JsonText::Parse(loadedData.jsondata);
-  const auto v = j ? JsonText::IntMember(*j, "Value") : std::nullopt;
-  if (!v) {
-    engine::Debug::LogError("IntValue " + Name + ": saved record '" + loadedData.jsondata +
-                            "' does not parse; keeping " + std::to_string(Value));
-    return;
-  }
-  Value = *v;
-}
-
 nlohmann::json IntValue::ValueAsJson() const {
   if (IsMainScore()) return engine::PlayerPrefs::GetInt(kMainScore, std::max(0, Value));
   return Value;

@@ -4,8 +4,7 @@
 // every read comes from the store, which is the authority for the balance.
 #include <cstdint>
 
-#include "game/data/ISaveDataHolderJson.h"
-#include "game/data/ValueAsset.h"
+#include "game/data/SavableValueAsset.h"
 
 namespace DataSystem {
 
@@ -17,15 +16,13 @@ struct IntBasic {
   void FollowThisMethid() {}
 };
 
-class IntValue : public ValueAsset<int32_t>, public ISaveDataHolderJson {
+class IntValue : public SavableValueAsset<int32_t> {
  public:
   static constexpr const char* kMainScore = "MainScore";
 
   void AutoIncreaseByOne() { SetMyValue(MyValue() + 1); }
 
   void OnEnable() override;
-  SaveDataHolder GetMyData() override;
-  void SetMyData(SaveDataHolder loadedData) override;
   void ResetMyData() override { Value = defaultValue; }
 
   nlohmann::json ValueAsJson() const override;

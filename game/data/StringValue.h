@@ -6,11 +6,8 @@ namespace DataSystem {
 
 class StringValue : public ValueAsset<std::string> {
  public:
-  nlohmann::json ValueAsJson() const override { return Value; }
-  bool SetValueFromText(std::string_view text) override {
-    SetMyValue(std::string(text));
-    return true;
-  }
+  nlohmann::json ValueAsJson() const override;
+  bool SetValueFromText(std::string_view text) override;
 };
 
 }  // namespace DataSystem

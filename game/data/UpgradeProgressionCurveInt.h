@@ -1,32 +1,5 @@
 #pragma once
-// A per-level table sampled from an editor curve between startLevel (curve 0) and maxLevel
-// (curve 1). Sampling stops short of t = 1, so the table never reaches maxLevel; past its
-// end the integer table extrapolates its last step.
-#include <functional>
-#include <string>
-#include <utility>
-#include <vector>
+// The integer progression table (prices, counts); see UpgradeProgressionCurve.
+#include "game/data/UpgradeProgressionCurve.h"
 
-#include "engine/core/AssetDatabase.h"
-
-// The curve the editor draws: maps 0..1 to (usually) 0..1.
-using ProgressionCurve = std::function<float(float)>;
-
-class UpgradeProgressionCurveInt : public engine::Asset {
- public:
-  std::string Name;
-  ProgressionCurve lvlProgressionCurve = [](float t) { return t; };
-  int numberOfLevels = 0;
-  int maxLevel = 0;
-  int startLevel = 0;
-  std::vector<int> levels;
-  int Level = 0;
-
-  void OnEnable() override;
-  void SetLevelPoints();
-  int GetValueAtLevel(int level);
-  std::pair<std::string, int> GetSavableData() const { return {Name, Level}; }
-  void SetSavable(const std::pair<std::string, int>& tple) {
-    if (tple.first == Name) Level = tple.second;
-  }
-};
+class UpgradeProgressionCurveInt : public UpgradeProgressionCurve<int> {};

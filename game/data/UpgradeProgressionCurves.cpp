@@ -1,7 +1,7 @@
 #include <algorithm>
+#include <type_traits>
 
-#include "game/data/UpgradeProgressionCurveFloat.h"
-#include "game/data/UpgradeProgressionCurveInt.h"
+#include "game/data/UpgradeProgressionCurve.h"
 
 namespace {
 // b * max + (1 - b) * start in single precision, as the table is authored.
@@ -12,47 +12,33 @@ float Blend(const ProgressionCurve& curve, int i, int n, float maxV, float start
 }
 }  // namespace
 
-void UpgradeProgressionCurveInt::OnEnable() {
+template <class T>
+void UpgradeProgressionCurve<T>::OnEnable() {
   Name = name();
   SetLevelPoints();
 }
 
-void UpgradeProgressionCurveInt::SetLevelPoints() {
+template <class T>
+void UpgradeProgressionCurve<T>::SetLevelPoints() {
   const int n = std::max(0, numberOfLevels);
-  levels.assign(n, 0);
+  levels.assign(n, T{});
   for (int i = 0; i < n; ++i)
-    levels[i] = static_cast<int>(
+    levels[i] = static_cast<T>(
         Blend(lvlProgressionCurve, i, n, static_cast<float>(maxLevel), static_cast<float>(startLevel)));
 }
 
-int UpgradeProgressionCurveInt::GetValueAtLevel(int level) {
-  if (levels.empty()) {
-    SetLevelPoints();
-    if (levels.empty()) return 0;  // a zero-sized table has no value to give
-    const int last = static_cast<int>(levels.size()) - 1;
-    return levels[std::clamp(level, 0, last)];
-  }
-  const int n = static_cast<int>(levels.size());
-  if (level <= n - 1) return levels[std::max(0, level)];
-  const int last = levels[n - 1];
-  if (n < 2) return last;
-  return last + (level - (n - 1)) * (last - levels[n - 2]);
-}
-
-void UpgradeProgressionCurveFloat::OnEnable() {
-  Name = name();
-  SetLevelPoints();
-}
-
-void UpgradeProgressionCurveFloat::SetLevelPoints() {
-  const int n = std::max(0, numberOfLevels);
-  levels.assign(n, 0.0f);
-  for (int i = 0; i < n; ++i) levels[i] = Blend(lvlProgressionCurve, i, n, maxLevel, startLevel);
-}
-
-float UpgradeProgressionCurveFloat::GetValueAtLevel(int level) {
-  if (levels.empty()) SetLevelPoints();
-  if (levels.empty()) return 0;
+template <class T>
+T UpgradeProgressionCurve<T>::GetValueAtLevel(int level) {
+  const bool sampled = !levels.empty();
+  if (!sampled) SetLevelPoints();
+  if (levels.empty()) return 0;  // a zero-sized table has no value to give
   const int last = static_cast<int>(levels.size()) - 1;
+  if constexpr (std::is_integral_v<T>) {
+    if (sampled && level > last && last >= 1)
+      return levels[last] + (level - last) * (levels[last] - levels[last - 1]);
+  }
   return levels[std::clamp(level, 0, last)];
 }
+
+template class UpgradeProgressionCurve<int>;
+template class UpgradeProgressionCurve<float>;

@@ -1,6 +1,7 @@
 #include "game/data/Vector3Value.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
@@ -23,5 +24,7 @@ bool Vector3Value::SetValueFromText(std::string_view text) {
   SetMyValue(engine::Vector3{x, y, z});
   return true;
 }
+
+nlohmann::json Vector3Value::ValueAsJson() const { return {Value.x, Value.y, Value.z}; }
 
 }  // namespace DataSystem

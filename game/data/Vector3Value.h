@@ -9,7 +9,7 @@ namespace DataSystem {
 class Vector3Value : public ValueAsset<engine::Vector3> {
  public:
   void OnEnable() override;
-  nlohmann::json ValueAsJson() const override { return {Value.x, Value.y, Value.z}; }
+  nlohmann::json ValueAsJson() const override;
   // "x y z" or "[x, y, z]".
   bool SetValueFromText(std::string_view text) override;
 };

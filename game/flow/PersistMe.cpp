@@ -6,7 +6,7 @@
 
 void PersistMe::Awake() {
   engine::DontDestroyOnLoad(&transform().root()->gameObject());
-  if (!soundOn) return;
+  if (!Require(soundOn, "soundOn")) return;
   token_ = soundOn->MyValueChanged.Add([this](bool v) { TurnOnAmbience(v); });
   TurnOnAmbience(soundOn->Value);
 }

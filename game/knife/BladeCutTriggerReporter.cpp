@@ -8,7 +8,7 @@
 
 void BladeCutTriggerReporter::Awake() {
   myColider = GetComponent<engine::Collider>();
-  if (!myColider) return;
+  if (!Require(myColider, "myColider")) return;
   // The blade stays inert for a moment after the knife appears.
   myColider->SetEnabled(false);
   Invoke("EnableCollider", 1.1f, [this] {

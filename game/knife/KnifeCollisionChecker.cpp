@@ -49,6 +49,7 @@ void KnifeCollisionChecker::OnEnable() {
 }
 
 void KnifeCollisionChecker::Start() {
+  Require(myRigid, "myRigid");
   cutReported = true;
   safeSpotTouched = true;
   stopper = GetComponent<KnifeStopper>();

@@ -18,7 +18,10 @@
 using engine::Quaternion;
 using engine::Vector3;
 
-void KnifeMover::Start() { quaternionAnglecounter = transform().eulerAngles().x + quaternionRotspeed - 100; }
+void KnifeMover::Start() {
+  Require(myRigid, "myRigid");
+  quaternionAnglecounter = transform().eulerAngles().x + quaternionRotspeed - 100;
+}
 
 void KnifeMover::FixedUpdate() {
   if (!rotationStarted) return;

@@ -5,7 +5,10 @@
 #include "game/data/GlobalDate.h"
 #include "game/data/IntValue.h"
 
-void PlayerWeaponChanger::Start() { GlobalDate::bigWeapon = false; }
+void PlayerWeaponChanger::Start() {
+  Require(weaponHolder, "weaponHolder");
+  GlobalDate::bigWeapon = false;
+}
 
 void PlayerWeaponChanger::ClearHolder() {
   if (!weaponHolder) return;

@@ -1,7 +1,9 @@
 #pragma once
 // One per scene: the five haptic kinds, each asked of the device only while the
-// vibration setting is on. Callers use the latest instance.
+// vibration setting is on. Callers use the latest instance, which reads as null once it
+// is destroyed.
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 namespace DataSystem {
 class BoolValue;
@@ -9,13 +11,10 @@ class BoolValue;
 
 class CallHaptic : public engine::Component {
  public:
-  static inline CallHaptic* aInstance = nullptr;
+  static inline engine::Ref<CallHaptic> aInstance;
   DataSystem::BoolValue* vibrationON = nullptr;
 
   void Awake() override { aInstance = this; }
-  void OnDestroy() override {
-    if (aInstance == this) aInstance = nullptr;
-  }
 
   void HapticLight();
   void HapticMedium();

@@ -19,7 +19,11 @@ void Add(DataSystem::IntValue* v, int amount) {
 int Read(DataSystem::IntValue* v) { return v ? v->MyValue() : 0; }
 }  // namespace
 
-void ScoreManager::Start() { StartCoroutine(SubscribeLater()); }
+void ScoreManager::Start() {
+  Require(inGameScore, "inGameScore");
+  Require(mainScore, "mainScore");
+  StartCoroutine(SubscribeLater());
+}
 
 engine::Routine ScoreManager::SubscribeLater() {
   co_await engine::WaitForSeconds{0.5f};

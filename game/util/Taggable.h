@@ -14,4 +14,6 @@ class Taggable : public engine::Component {
   // Exact, case-sensitive match of any selected tag name.
   bool CompareMyTag(std::string_view comparer) const;
   bool ContainTag(std::string_view comparer) const { return CompareMyTag(comparer); }
+
+  void Start() override { Require(tHolder, "tHolder"); }
 };

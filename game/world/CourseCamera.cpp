@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
+void CourseCamera::Start() { Require(target, "target"); }
+
 engine::Vector3 CourseCamera::Goal(engine::Vector3 knife) const {
   return {0, knife.y * heightFollow, knife.z};
 }

@@ -17,6 +17,7 @@ class CourseCamera : public engine::Component {
   // The knife's height counts only partly, so hops do not bob the view.
   float heightFollow = 0.45f;
 
+  void Start() override;
   void LateUpdate();
 
  private:

@@ -137,9 +137,11 @@ TEST_F(LifecycleTest, ObjectCreatedDuringUpdateTicksFromNextFrame) {
 }
 
 TEST_F(LifecycleTest, ComponentWithoutUpdateIsNotTicked) {
-  GameObject::Create("q")->AddComponent<Quiet>();
+  auto* quiet = GameObject::Create("q")->AddComponent<Quiet>();
+  auto* ticking = GameObject::Create("r")->AddComponent<Recorder>("r");
   rt.Frame(0.02f);
-  SUCCEED();  // compiles and runs: Quiet has no Update to call
+  EXPECT_FALSE(quiet->isTicked());
+  EXPECT_TRUE(ticking->isTicked());
 }
 
 TEST_F(LifecycleTest, FixedStepsFollowGameTimeAndStopAtTimeScaleZero) {

@@ -25,9 +25,7 @@ class AdsFixture : public ::testing::Test {
   }
   void TearDown() override {
     sim().Reset();
-    GlobalDate::channel.clear();
-    GlobalDate::isOpenBanner = false;
-    GlobalDate::gameState = GlobalDate::GameState::NONE;
+    GlobalDate::ResetForProcess();
     engine::Time::SetTimeScale(1);
     engine::PlayerPrefs::DeleteAll();
   }

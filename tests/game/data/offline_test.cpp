@@ -18,8 +18,7 @@ class OfflineTest : public DataFixture {
   }
   void TearDown() override {
     engine::WallClock::UseSystemClock();
-    GlobalDate::gameState = GlobalDate::GameState::NONE;
-    GlobalDate::canOpenOffline = true;
+    GlobalDate::ResetForProcess();
   }
   GlobalEventHolder* holder = nullptr;
   std::vector<int> raised;

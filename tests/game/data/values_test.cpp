@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "game/data/BoolValue.h"
 #include "game/data/FloatValue.h"
 #include "game/data/IntValue.h"

@@ -94,7 +94,7 @@ TEST(GlobalDate, ChannelTests) {
     EXPECT_EQ(GlobalDate::IsOPPOChannel(), c.oppo) << c.channel;
     EXPECT_EQ(GlobalDate::IsXiaoMIChannel(), c.xiaomi) << c.channel;
   }
-  GlobalDate::channel.clear();
+  GlobalDate::ResetForProcess();
 }
 
 TEST(GlobalDate, VipItemsRoundTrip) {
@@ -109,8 +109,7 @@ TEST(GlobalDate, VipItemsRoundTrip) {
   GlobalDate::InitUnlockVipItem();
   EXPECT_EQ(GlobalDate::unLockVipItem, (std::vector<std::string>{"a", "b"}));
   EXPECT_TRUE(GlobalDate::IsUnLock("b"));
-  GlobalDate::unLockVipItem.clear();
-  GlobalDate::initUnlock = false;
+  GlobalDate::ResetForProcess();
   engine::PlayerPrefs::DeleteAll();
 }
 
@@ -148,8 +147,7 @@ TEST(TapTOStartLogic, OffersAndGuard) {
     if (close) close();
     EXPECT_EQ(runs, 1) << c.level;
   }
-  GlobalDate::bigWeapon = false;
-  GlobalDate::isChallengeMode = false;
+  GlobalDate::ResetForProcess();
 }
 
 // The publisher SDK answering after `initDelay` seconds (negative: never).

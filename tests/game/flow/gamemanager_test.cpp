@@ -42,7 +42,7 @@ TEST(GameManager, PlayerLevelControll) {
     EXPECT_EQ(currentBonus.Value, c.currentBonus);
     EXPECT_EQ(notified, c.level == 6 ? 1 : 0);
   }
-  GlobalDate::isChallengeMode = false;
+  GlobalDate::ResetForProcess();
 }
 
 TEST(GameManager, DisablingClearsRunSwitchesAndCreationResetsTimeScale) {

@@ -25,7 +25,7 @@ struct LoadingFixture : ::testing::Test {
   void TearDown() override {
     engine::sdk::Sdk::Simulator().Reset();
     RemoteConfigLoader::ResetForProcess();
-    GlobalDate::channel.clear();
+    GlobalDate::ResetForProcess();
   }
   engine::Runtime rt;
   engine::sdk::SdkSystem sdk{rt};

@@ -40,16 +40,14 @@ class KnifeFixture : public ::testing::Test {
  protected:
   KnifeFixture() {
     engine::PlayerPrefs::DeleteAll();
-    GlobalDate::isChallengeMode = false;
-    GlobalDate::requestedExtraLife = false;
-    GlobalDate::bigWeapon = false;
+    GlobalDate::ResetForProcess();
     gameOver = Make<DataSystem::BoolValue>("GameOver");
     tags = Make<TagsHolder>("CourseTags");
     tags->tags = {"VerticalityChunk", "MiniVerticality", "NoCutSeparate"};
   }
   ~KnifeFixture() override {
     rt.reset();
-    GlobalDate::bigWeapon = false;
+    GlobalDate::ResetForProcess();
     engine::PlayerPrefs::DeleteAll();
   }
 

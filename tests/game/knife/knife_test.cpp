@@ -31,9 +31,7 @@ class KnifeTest : public ::testing::Test {
  protected:
   KnifeTest() {
     engine::PlayerPrefs::DeleteAll();
-    GlobalDate::isChallengeMode = false;
-    GlobalDate::requestedExtraLife = false;
-    GlobalDate::bigWeapon = false;
+    GlobalDate::ResetForProcess();
   }
   ~KnifeTest() override {
     rt.reset();
@@ -105,7 +103,7 @@ TEST_F(KnifeTest, ScoreFeedbackComesOnceAfterABurstAndMinimumRewardTable) {
     EXPECT_EQ(in->MyValue(), c.expectIn) << c.inGame << " challenge " << c.challenge;
     EXPECT_EQ(main->MyValue() - before, c.expectMainDelta) << c.inGame << " challenge " << c.challenge;
   }
-  GlobalDate::isChallengeMode = false;
+  GlobalDate::ResetForProcess();
 }
 
 TEST_F(KnifeTest, CountUpClimbsFromTheMidpointAndEndsExactly) {

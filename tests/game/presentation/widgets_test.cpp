@@ -167,6 +167,7 @@ TEST_F(Widgets, LifeTimes) {
   rt.Frame(1 / 60.f);
   EXPECT_EQ(enables, 3);
   EXPECT_EQ(disables, 1);
+  engine::DestroyImmediate(relay);  // its handlers count into this test's locals
 
   engine::GameObject* group = engine::GameObject::Create("Group");
   engine::GameObject* child = engine::GameObject::Create("Child", &group->transform());
