@@ -1,8 +1,10 @@
 #pragma once
 // The built-in player behind --autoplay N. The runner calls Begin once, then Frame after
 // every frame until it returns false; the player prints one line per level
-//   {"level": L, "result": "win"|"fail", "cuts": C, "coins": B, "seconds": S, "frames": F}
-// and a last line {"autoplay": {...totals}}.
+//   {"level": L, "world": W, "pieces": P, "bonus": b, "result": "win"|"fail", "cuts": C,
+//    "coins": B, "seconds": S, "frames": F}
+// ("level" is the level index played) and a last line {"autoplay": {...totals}}, whose
+// totals include the win rate and the median seconds of a level (overall and per ten).
 #include <memory>
 #include <string>
 

@@ -2,6 +2,7 @@
 
 #include "app/EngineBindings.h"
 #include "content/Content.h"
+#include "content/LaunchSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
@@ -23,7 +24,8 @@ GameHost::~GameHost() {
 void GameHost::OpenPrefs() {
   prefsPath_ = engine::DataFolder::PrefsPath();
   if (!engine::PlayerPrefs::Open(prefsPath_))
-    engine::Debug::LogError("knifecourse: the prefs store at " + prefsPath_ + " could not be read; starting empty");
+    engine::Debug::LogError("knifecourse: the prefs store at " + prefsPath_ +
+                            " could not be read; starting empty");
 }
 
 bool GameHost::Start(std::string& error) {
@@ -31,6 +33,8 @@ bool GameHost::Start(std::string& error) {
   engine::Random::InitState(options_.seed);
   if (!BindEngineServices(*this, error)) return false;
   OpenPrefs();
+  content::LaunchSettings::testCourse = options_.testCourse;
+  content::LaunchSettings::startLevel = options_.level;
   content::RegisterContent();
   if (options_.debug) content::SwitchDebugOn();
   engine::SceneManager::LoadScene(0);

@@ -36,6 +36,8 @@ const char* Usage() {
          "  --replay FILE         play a recorded run back and print the final dump\n"
          "  --screenshot FILE     window: save a PNG of the screen, then quit\n"
          "  --after SECONDS       window: when to take the screenshot (default 1)\n"
+         "  --level K             start at level K (replaces the stored level)\n"
+         "  --course test         play the hand-built test course instead of generated levels\n"
          "  --help                this text\n";
 }
 
@@ -60,9 +62,9 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
       o.help = true;
       continue;
     }
-    static const char* kWithValue[] = {"--script", "--autoplay", "--data-dir", "--sdk",  "--channel", "--seed",
-                                       "--clock",  "--fps",      "--lang",     "--screenshot", "--after",
-                                       "--record", "--replay"};
+    static const char* kWithValue[] = {"--script", "--autoplay", "--data-dir", "--sdk",   "--channel",
+                                       "--seed",   "--clock",    "--fps",      "--lang",  "--screenshot",
+                                       "--after",  "--record",   "--replay",   "--level", "--course"};
     bool known = false;
     for (const char* k : kWithValue) known = known || a == k;
     if (!known) return fail("unknown option " + a);
@@ -105,6 +107,12 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--screenshot") {
       if (v.empty()) return fail("--screenshot needs a file name");
       o.screenshot = v;
+    } else if (a == "--level") {
+      if (!ParseInt(v, 0, 1000000, n)) return fail("--level takes a level number (0 or more)");
+      o.level = static_cast<int>(n);
+    } else if (a == "--course") {
+      if (v != "test") return fail("--course takes 'test' (the hand-built test course)");
+      o.testCourse = true;
     } else if (a == "--after") {
       if (!ParseFloat(v, o.screenshotAfter) || o.screenshotAfter < 0)
         return fail("--after takes seconds (0 or more)");
@@ -119,7 +127,8 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
   if (o.script || o.autoplay > 0 || o.replay) o.headless = true;
   if (o.screenshot && o.headless) return fail("--screenshot needs the window (drop --headless)");
   // A played window runs on real time, which a replay on virtual time cannot follow.
-  if (o.record && !o.headless) return fail("--record needs virtual time: add --script, --autoplay or --headless");
+  if (o.record && !o.headless)
+    return fail("--record needs virtual time: add --script, --autoplay or --headless");
   o.args = args;
   return {o, {}};
 }

@@ -23,6 +23,10 @@ struct Options {
   // Window only: a capture of the screen after some seconds of play, then quit.
   std::optional<std::string> screenshot;
   float screenshotAfter = 1.0f;
+  // Start at this level (the stored level is replaced before the game scene loads).
+  std::optional<int> level;
+  // Play the hand-built test course instead of generated levels.
+  bool testCourse = false;
   // With --script (or --replay): the real window renderer on virtual time.
   bool window = false;
   // The debug switch starts on: the debug-options and GM panels can be opened.

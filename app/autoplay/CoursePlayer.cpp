@@ -10,9 +10,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "game/data/BoolValue.h"
 #include "game/data/GameEvent.h"
 #include "game/data/GlobalDate.h"
 #include "game/data/IntValue.h"
+#include "game/world/LevelGeneration.h"
 
 namespace app {
 
@@ -24,6 +27,16 @@ namespace {
 int ValueOf(const char* name) {
   auto* v = engine::AssetDatabase::Instance().Get<DataSystem::IntValue>(name);
   return v ? v->MyValue() : 0;
+}
+bool FlagOf(const char* name) {
+  auto* v = engine::AssetDatabase::Instance().Get<DataSystem::BoolValue>(name);
+  return v && v->MyValue();
+}
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 // Seconds to let the end of a level play out before moving on.
 constexpr double kEndPause = 1.0;
@@ -67,8 +80,31 @@ void CoursePlayer::Begin(GameHost& host, int levels, JsonLines&) {
 
 void CoursePlayer::Tap(GameHost& host, bool down) {
   if (!host.probe().pointer) return;
-  host.probe().pointer({0.5f * engine::Screen::width(), 0.5f * engine::Screen::height()}, down);
+  host.probe().pointer(down ? at_ : lastAt_, down);
+  if (down) lastAt_ = at_;
+  at_ = {0.5f * engine::Screen::width(), 0.5f * engine::Screen::height()};
   fingerDown_ = down;
+}
+
+bool CoursePlayer::AnswerOffer(GameHost& host) {
+  // The offers before a run (a knife for a video, the big knife, the shop's gift) are
+  // declined or acknowledged, as a player in a hurry does.
+  static constexpr const char* kAnswers[] = {"GiftOk", "btnNoThank"};
+  if (!host.probe().uiRect) return false;
+  for (const char* name : kAnswers) {
+    // Several panels share the button names: only one on a shown canvas counts.
+    for (const auto& go : engine::Runtime::Current().objects()) {
+      if (go->destroyed() || go->name() != name || !go->activeInHierarchy()) continue;
+      const engine::Canvas* canvas = go->GetComponentInParent<engine::Canvas>();
+      if (!canvas || !canvas->enabled()) continue;
+      if (const auto rect = host.probe().uiRect(*go)) {
+        at_ = rect->center();
+        Tap(host, true);
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 void CoursePlayer::EndLevel(JsonLines& out, bool win, const char* cause) {
@@ -76,12 +112,13 @@ void CoursePlayer::EndLevel(JsonLines& out, bool win, const char* cause) {
   wins_ += win ? 1 : 0;
   cuts_ += levelCuts_;
   coins_ += win ? coins : 0;
-  nlohmann::json line = {{"level", level_},
-                         {"result", win ? "win" : "fail"},
-                         {"cuts", levelCuts_},
-                         {"coins", win ? coins : 0},
-                         {"seconds", JsonLines::Number(static_cast<float>(levelSeconds_))},
-                         {"frames", levelFrames_}};
+  levelSecondsAll_.push_back(levelSeconds_);
+  nlohmann::json line = {
+      {"level", played_.level},         {"world", played_.world},
+      {"pieces", played_.pieces},       {"bonus", played_.bonus},
+      {"result", win ? "win" : "fail"}, {"cuts", levelCuts_},
+      {"coins", win ? coins : 0},       {"seconds", JsonLines::Number(static_cast<float>(levelSeconds_))},
+      {"frames", levelFrames_}};
   if (!win) {
     // Where along the course the run ended, 0 at the start and 1 at the finish.
     const float length = FinishZ() - startZ_;
@@ -109,8 +146,19 @@ void CoursePlayer::NextLevel(GameHost& host) {
 void CoursePlayer::PrintTotals(JsonLines& out) {
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
   const double safeWall = wall > 1e-9 ? wall : 1e-9;
+  // The median level's play, over all levels and over each run of ten levels played.
+  nlohmann::json byTen = nlohmann::json::array();
+  for (size_t i = 0; i < levelSecondsAll_.size(); i += 10) {
+    const auto from = levelSecondsAll_.begin() + static_cast<long>(i);
+    const auto to = levelSecondsAll_.begin() + static_cast<long>(std::min(i + 10, levelSecondsAll_.size()));
+    byTen.push_back(JsonLines::Number(static_cast<float>(Median({from, to}))));
+  }
   out.Write({{"autoplay",
               {{"levels", levels_},
+               {"winRate", JsonLines::Number(
+                               levels_ > 0 ? static_cast<float>(wins_) / static_cast<float>(levels_) : 0.f)},
+               {"medianSeconds", JsonLines::Number(static_cast<float>(Median(levelSecondsAll_)))},
+               {"medianSecondsByTen", byTen},
                {"wins", wins_},
                {"fails", levels_ - wins_},
                {"cuts", cuts_},
@@ -133,6 +181,14 @@ bool CoursePlayer::Frame(GameHost& host, JsonLines& out, std::string& error) {
     return true;
   }
 
+  // Between the menu and the run (taps that open offers, answers) a level may not wait
+  // for good: that is a stuck game, not a slow player.
+  startingSeconds_ = phase_ == Phase::WaitMenu || phase_ == Phase::WaitPlay ? startingSeconds_ + dt : 0;
+  if (startingSeconds_ > 60) {
+    error = "autoplay: level " + std::to_string(level_) + " never started";
+    return false;
+  }
+
   switch (phase_) {
     case Phase::WaitMenu:
       if (engine::SceneManager::activeSceneIndex() == 1 &&
@@ -152,8 +208,17 @@ bool CoursePlayer::Frame(GameHost& host, JsonLines& out, std::string& error) {
         phaseSeconds_ = 0;
         startZ_ = KnifeZ();
         pilot_.Reset();
+        played_.level = ValueOf("PlayerLevel");
+        played_.world = ValueOf("CurrentWorld");
+        played_.bonus = FlagOf("BonusLevelActive");
+        if (auto* generation = engine::FindObjectOfType<LevelGeneration>(true))
+          played_.pieces = static_cast<int>(generation->placedTemplates().size());
+        else
+          played_.pieces = 0;
+      } else if (phaseSeconds_ > 0.5 && AnswerOffer(host)) {
+        phaseSeconds_ = 0;  // the start tap opened an offer: answered, wait for the run again
       } else if (phaseSeconds_ > 2) {
-        phase_ = Phase::WaitMenu;  // the tap went to something else (an offer); try again
+        phase_ = Phase::WaitMenu;  // the tap went to something else; try again
       }
       return true;
     case Phase::Play: {

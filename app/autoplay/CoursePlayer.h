@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Autoplayer.h"
 #include "app/autoplay/KnifePilot.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/Vector.h"
 
 namespace app::autoplay {
 
@@ -23,7 +25,10 @@ class CoursePlayer : public Autoplayer {
 
  private:
   enum class Phase { WaitMenu, WaitPlay, Play, Ended, Done };
+  // A finger down (at `at_`, the screen's centre unless an answer set it) or up.
   void Tap(GameHost& host, bool down);
+  // Taps the answer of an offer standing in the way of the run; false when none is up.
+  bool AnswerOffer(GameHost& host);
   // `cause` says why a lost level ended ("death", "timeout").
   void EndLevel(JsonLines& out, bool win, const char* cause);
   void NextLevel(GameHost& host);
@@ -37,9 +42,17 @@ class CoursePlayer : public Autoplayer {
   int64_t checkpointFrame_ = -1;
   long long coins_ = 0;
   long long frames_ = 0, levelFrames_ = 0;
+  double startingSeconds_ = 0;
   double simSeconds_ = 0, levelSeconds_ = 0, phaseSeconds_ = 0;
+  // What the level being played is: its index, world, course pieces and bonus flag.
+  struct Played {
+    int level = 0, world = 0, pieces = 0;
+    bool bonus = false;
+  } played_;
+  std::vector<double> levelSecondsAll_;
   float startZ_ = 0;  // the knife's z when the level's play began
   bool fingerDown_ = false;
+  engine::Vector2 at_{540, 960}, lastAt_{540, 960};
   bool won_ = false, failed_ = false;
   engine::Subscription events_;
   std::chrono::steady_clock::time_point wallStart_;

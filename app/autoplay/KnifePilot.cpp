@@ -20,6 +20,8 @@ constexpr int kGroundMask = ~((1 << 8) | (1 << 9));
 constexpr float kReach = 0.7f;
 // Fewer taps than this apart would only re-kick the same flight.
 constexpr float kMinTapGap = 0.18f;
+// How far from a plank's lip a landing must be to stay on it.
+constexpr float kEdgeMargin = 0.35f;
 }  // namespace
 
 void KnifePilot::Reset() {
@@ -86,6 +88,13 @@ Forecast KnifePilot::Predict(Vector3 p, Vector3 v, float maxSeconds) const {
     }
     if (v.y < 0 && p.y - kReach <= s.top) {
       f.ground = s.ground;
+      // A landing at the lip of a plank topples back over the edge: only a landing with
+      // safe ground on both sides counts as safe.
+      if (s.ground == Ground::Safe) {
+        const Ground before = At(p.z - kEdgeMargin).ground, after = At(p.z + kEdgeMargin).ground;
+        const auto landable = [](Ground g) { return g == Ground::Safe || g == Ground::Finish; };
+        if (!landable(before) || !landable(after)) f.edge = true;
+      }
       f.point = {0, s.top, p.z};
       f.seconds = t;
       return f;

@@ -26,6 +26,8 @@ struct Forecast {
   float seconds = 0;
   // The flight clips something solid (not a safe surface) on the way.
   bool blocked = false;
+  // It comes down on safe ground too near a drop to stay there.
+  bool edge = false;
 };
 
 class KnifePilot {
@@ -44,7 +46,9 @@ class KnifePilot {
 
  private:
   bool Tap();
-  static bool Good(const Forecast& f) { return !f.blocked && (f.ground == Ground::Safe || f.ground == Ground::Finish); }
+  static bool Good(const Forecast& f) {
+    return !f.blocked && !f.edge && (f.ground == Ground::Safe || f.ground == Ground::Finish);
+  }
 
   struct Sample {
     Ground ground = Ground::Nothing;

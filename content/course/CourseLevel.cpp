@@ -85,10 +85,9 @@ void BuildLevelObjects(GameObject* knife, GameObject* camera) {
 
 GameObject* BuildCourseLevel() {
   engine::Runtime::BuildScope scope;
-  // The scene's stand-in floor gives way to the course.
+  // The scene's stand-in floor gives way to the course (placed by the level world).
   if (GameObject* floor = GameObject::Find("Floor")) engine::DestroyImmediate(floor);
-  const CourseLayout layout = BuildTestCourse();
-  GameObject* knife = BuildKnife(layout.knifeStart);
+  GameObject* knife = BuildKnife({0, 0, 0});
   BuildLevelObjects(knife, GameObject::Find("Main Camera"));
   return knife;
 }

@@ -30,7 +30,8 @@ CourseLayout BuildTestCourse();
 // and the follow camera on `camera` (or a new "Main Camera" when null).
 void BuildLevelObjects(engine::GameObject* knife, engine::GameObject* camera = nullptr);
 
-// Course, knife and level objects together: what the game scene calls. Returns the knife.
+// The knife and the level objects at the course start (the course itself is placed by the
+// level world, content/scenes/WorldObjects.h): what the game scene calls. Returns the knife.
 engine::GameObject* BuildCourseLevel();
 
 }  // namespace content

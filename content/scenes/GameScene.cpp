@@ -8,6 +8,7 @@
 #include "content/scenes/ScreenTexts.h"
 #include "content/scenes/ShopObjects.h"
 #include "content/scenes/UiKit.h"
+#include "content/scenes/WorldObjects.h"
 #include "content/values/Values.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/physics/Shapes.h"
@@ -44,6 +45,7 @@
 #include "game/flow/TapTOStartLogic.h"
 #include "game/knife/BigWeapon.h"
 #include "game/knife/PlayerWeaponChanger.h"
+#include "game/world/LevelGeneration.h"
 
 namespace content::scenes {
 
@@ -269,12 +271,15 @@ void BuildGameScene() {
   QuilloManagers::ABTestingManager* ab = BuildAbManager(dc);
   BuildWorld();
   PreStartCanvasHandler* pre = BuildMenu();
+  LevelGeneration* generation = BuildLevelWorld();
   BuildEndPanel();
   BuildDiagnostics();
 
   auto* init = engine::GameObject::Create("GameInitializer")->AddComponent<GameLogic::GameInitializer>();
   init->OnGameInitialized = Event("OnGameInitialized");
   init->GI_initializablesList.emplace_back(ab, &ab->gameObject(), "ABTestingManager");
+  if (generation)
+    init->GI_initializablesList.emplace_back(generation, &generation->gameObject(), "LevelGeneration");
   init->GI_initializablesList.emplace_back(pre, &pre->gameObject(), "PreStartCanvasHandler");
   engine::GameObject* knife = content::BuildCourseLevel();
   engine::Ref<BigWeapon> offer(BuildBigWeaponOffer(knife));

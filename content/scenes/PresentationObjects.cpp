@@ -2,7 +2,6 @@
 
 #include "content/Wiring.h"
 #include "content/course/CourseKit.h"
-#include "content/course/EffectPool.h"
 #include "content/lang/LanguageFiles.h"
 #include "content/scenes/SettingsPanel.h"
 #include "content/scenes/UiKit.h"
@@ -37,7 +36,6 @@
 #include "game/diagnostics/DebugOptions.h"
 #include "game/knife/KnifeSound.h"
 #include "game/knife/KnifeTarget.h"
-#include "game/knife/SlabHandler.h"
 #include "game/presentation/AudioMixer.h"
 #include "game/presentation/BackGroundMusicInitializer.h"
 #include "game/presentation/BackgroundMusicSwitch.h"
@@ -51,6 +49,7 @@
 #include "game/presentation/PlaySound.h"
 #include "game/presentation/PlaySoundClip.h"
 #include "game/presentation/SoundClipsHolder.h"
+#include "game/world/ObjectPooler.h"
 
 namespace content::scenes {
 
@@ -156,7 +155,8 @@ void BuildMixer() {
   music->BackgroundMusic = engine::Resources::Instance().LoadPrefab(kMusicTemplate);
 }
 
-// Sounds of the level that no single object owns: coins, keys, the win and the fail.
+// Sounds of the level that no single object owns: checkpoint and diamond coins, keys,
+// the win and the fail. (Slabs, targets and coins carry their own.)
 void BuildLevelSounds() {
   GameObject* go = GameObject::Create("LevelSounds");
   auto sound = [go](int id) {
@@ -168,11 +168,6 @@ void BuildLevelSounds() {
   Listen(go, "OnKeyPickedUpGlobal")->OnRaiseTransform.AddPersistent(sound(kSoundKey), kPlay);
   Listen(go, "OnGameSuccess")->OnRaiseEmpty.AddPersistent(sound(kSoundWin), kPlay);
   Listen(go, "OnGameFailed")->OnRaiseEmpty.AddPersistent(sound(kSoundFail), kPlay);
-  for (SlabHandler* slab : engine::FindObjectsOfType<SlabHandler>(true)) {
-    auto* clip = slab->gameObject().AddComponent<PlaySoundClip>();
-    clip->selectedSoundID = kSoundSlab;
-    slab->IAmHit.AddPersistent(clip, kPlay);
-  }
 }
 
 // The knife's sound entries, its shine and the targets' effects and cut sounds.
@@ -219,13 +214,13 @@ void EquipCourse(GameObject* knife) {
         .Release();
   }
 
-  GameObject* poolGo = GameObject::Create("EffectPool");
-  auto* pool = poolGo->AddComponent<course::EffectPool>();
+  // The puffs come from the scene's object pool, one holder per target colour.
+  auto* pool = GameObject::Create("ObjectPooler")->AddComponent<GameLogic::ObjectPooler>();
   for (int i = 0; i < kPuffColours; ++i) {
-    course::EffectPool::Holder h;
+    GameLogic::PoolObjectHolder h;
     h.prefab = engine::Resources::Instance().LoadPrefab(PuffPath(i));
     h.maxCount = 6;
-    pool->poolObjects.push_back(std::move(h));
+    pool->poolObjects.push_back(h);
   }
 }
 

@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "game/data/IPooler.h"
 
-class ParticleWorker : public engine::Component, public GameLogic::IReferenceInjector<GameLogic::IPooler> {
+class ParticleWorker : public engine::Component, public IReferenceInjector<GameLogic::IPooler> {
  public:
   static constexpr int kBurst = 10;
   int selectedid = 0;

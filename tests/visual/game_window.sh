@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the game's picture script (game_shots.script) in the scripted window twice under
+# Runs the game's picture script (game_shots.script) on the test course in the scripted window twice under
 # SDL's offscreen driver with software GL: each run must write the same four pictures, and
 # the mid-flight one (no UI over it, so menu changes leave it alone) must match the golden
 # one. Skips (77) where no window can open.
@@ -16,7 +16,7 @@ for run in a b; do
   mkdir -p "$work/$run"
   sed "s#OUT#$work/$run#g" "$here/game_shots.script" > "$work/$run.script"
   status=0
-  "$game" --window --seed 3 --clock 2026-12-23T10:00:00 --data-dir "$work/data-$run" \
+  "$game" --window --course test --seed 3 --clock 2026-12-23T10:00:00 --data-dir "$work/data-$run" \
     --script "$work/$run.script" > "$work/$run.out" 2> "$work/$run.err" || status=$?
   if [ "$status" -ne 0 ]; then
     if grep -q "no display\|KC_WINDOW=OFF\|could not\|Could not" "$work/$run.err"; then

@@ -10,7 +10,6 @@
 #include "game/data/GlobalDate.h"
 #include "game/data/GlobalEventHolder.h"
 #include "game/data/IntValue.h"
-#include "game/presentation/ActivateDeactivateMe.h"
 #include "game/presentation/ButtonBinder.h"
 #include "game/presentation/DeactivateAfterANimationEnd.h"
 #include "game/presentation/DeactivateMeAfter.h"
@@ -168,16 +167,6 @@ TEST_F(Widgets, LifeTimes) {
   EXPECT_EQ(enables, 3);
   EXPECT_EQ(disables, 1);
   engine::DestroyImmediate(relay);  // its handlers count into this test's locals
-
-  engine::GameObject* group = engine::GameObject::Create("Group");
-  engine::GameObject* child = engine::GameObject::Create("Child", &group->transform());
-  auto* activator = group->AddComponent<ActivateDeactivateMe>();
-  rt.Frame(1 / 60.f);
-  EXPECT_FALSE(child->activeSelf()) << "children start hidden";
-  activator->ActivateMe();
-  EXPECT_TRUE(child->activeSelf());
-  activator->DeactivateMe();
-  EXPECT_FALSE(child->activeSelf());
 
   engine::GameObject* clipGo = engine::GameObject::Create("Clip");
   auto* animator = clipGo->AddComponent<engine::Animator>();

@@ -1,6 +1,5 @@
 #pragma once
-// Something a trigger activator switches on and off (moving props call it; a
-// presentation component answers by showing or hiding its children).
+// Something an activation volume switches on as it enters and off as it leaves.
 class IActivatable {
  public:
   virtual ~IActivatable() = default;
