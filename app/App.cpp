@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -85,6 +86,9 @@ int RunVirtual(GameHost& host, const Recording* replay) {
   }
   const int status = DriveRun(host, runner, out, replay);
   if (recorder) recorder->Finish(runner.TakeDump());
+  // The built-in player leaves as a player does: the game's quit saves what was played.
+  // (After the recording's last dump, which a replay, ending unquit, matches.)
+  if (o.autoplay > 0 && !replay) host.Quit();
   return status;
 }
 
@@ -99,11 +103,16 @@ int Main(int argc, char** argv) {
     std::fputs(Usage(), stdout);
     return 0;
   }
-  // The script file is an option: check it before the game starts.
-  if (parsed.options->script && *parsed.options->script != "-" && !std::ifstream(*parsed.options->script)) {
-    std::fprintf(stderr, "knifecourse: cannot read the script %s\n%s", parsed.options->script->c_str(),
-                 Usage());
-    return 2;
+  // The script file is an option: check it before the game starts. A folder opens as a
+  // stream that reads nothing, which would pass for an empty script.
+  if (const auto& script = parsed.options->script; script && *script != "-") {
+    std::error_code ec;
+    const bool folder = std::filesystem::is_directory(*script, ec);
+    if (folder || !std::ifstream(*script)) {
+      std::fprintf(stderr, "knifecourse: cannot read the script %s%s\n%s", script->c_str(),
+                   folder ? " (it is a folder)" : "", Usage());
+      return 2;
+    }
   }
   if (parsed.options->replay) return RunReplay(*parsed.options);
   Options options = *parsed.options;

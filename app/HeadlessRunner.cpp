@@ -31,7 +31,10 @@ HeadlessRunner::HeadlessRunner(GameHost& host, JsonLines& out) : host_(host), ou
     watchLog_.push_back(line);
   });
   eventSub_ = DataSystem::GameEvent::OnAnyRaise.Subscribe(
-      [this](const std::string& name) { watchEvents_.insert(name); });
+      [this](const std::string& name) {
+        watchEvents_.insert(name);
+        dumpEvents_.push_back(name);
+      });
 }
 
 HeadlessRunner::~HeadlessRunner() { engine::Debug::RemoveSink(sink_); }
@@ -116,7 +119,7 @@ bool HeadlessRunner::Holds(const Condition& c, std::string& error) {
         error = "unknown value " + c.name;
         return false;
       }
-      const nlohmann::json j = v->ValueAsJson();
+      const nlohmann::json j = v->ReadValueAsJson();
       if (j.is_boolean()) return c.Compare(j.get<bool>() ? 1 : 0);
       if (j.is_number()) return c.Compare(j.get<double>());
       error = "value " + c.name + " is not a number";
@@ -214,8 +217,9 @@ bool HeadlessRunner::Tools(const Command& c, std::string& error) {
 }
 
 nlohmann::json HeadlessRunner::TakeDump() {
-  nlohmann::json d = DumpState(host_.probe(), std::move(dumpLog_));
+  nlohmann::json d = DumpState(host_.probe(), std::move(dumpLog_), std::move(dumpEvents_));
   dumpLog_.clear();
+  dumpEvents_.clear();
   return d;
 }
 
@@ -226,6 +230,11 @@ bool HeadlessRunner::Execute(const Command& c, std::string& error) {
   GameProbe& probe = host_.probe();
   switch (c.cmd) {
     case Cmd::Frames:
+      if (const long most = std::lround(kMaxCommandSeconds * host_.options().fps); c.count > most) {
+        error = "frames " + std::to_string(c.count) + ": more than a day of virtual time (at most " +
+                std::to_string(most) + " frames)";
+        return false;
+      }
       for (long i = 0; i < c.count && !host_.quitting(); ++i) Step();
       return true;
     case Cmd::Wait: {
@@ -273,7 +282,7 @@ bool HeadlessRunner::Execute(const Command& c, std::string& error) {
         error = "unknown value " + c.name;
         return false;
       }
-      out_.Write({{"get", c.name}, {"value", v->ValueAsJson()}});
+      out_.Write({{"get", c.name}, {"value", v->ReadValueAsJson()}});
       return true;
     }
     case Cmd::PrefsSet:

@@ -51,6 +51,7 @@ class HeadlessRunner {
   int sink_ = -1;
   engine::Subscription eventSub_;
   std::vector<std::string> dumpLog_;  // since the last dump
+  std::vector<std::string> dumpEvents_;  // names of raised game events, since the last dump
   std::vector<std::string> watchLog_;  // since the current command began
   std::unordered_set<std::string> watchEvents_;
   std::function<void(const Command&)> observer_;

@@ -150,6 +150,7 @@ ParseResult ParseCommand(std::string_view lineText, int lineNumber) {
   }
   if (verb == "wait") {
     if (args.size() != 1 || !ToSeconds(args[0], c.seconds)) return fail("wait takes seconds");
+    if (c.seconds > kMaxCommandSeconds) return fail("wait takes at most a day (86400 seconds)");
     c.cmd = Cmd::Wait;
     return done();
   }
@@ -172,6 +173,7 @@ ParseResult ParseCommand(std::string_view lineText, int lineNumber) {
     const size_t cut = rest.find_last_of(" \t");
     if (cut == std::string_view::npos) return fail("until takes a condition and a limit in seconds");
     if (!ToSeconds(rest.substr(cut + 1), c.seconds)) return fail("until needs a limit in seconds last");
+    if (c.seconds > kMaxCommandSeconds) return fail("until takes a limit of at most a day (86400 seconds)");
     std::string error;
     auto cond = ParseCondition(rest.substr(0, cut), error);
     if (!cond) return fail(error);

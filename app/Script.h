@@ -57,6 +57,10 @@ struct ParseResult {
   bool ok() const { return error.empty(); }
 };
 
+// The most virtual time one command may run: a day. Longer waits, limits and frame counts
+// are refused, so a typo cannot run a script for ever.
+inline constexpr double kMaxCommandSeconds = 24 * 60 * 60;
+
 ParseResult ParseCommand(std::string_view line, int lineNumber);
 // Parses the text of a condition ("state PLAY", "value MainScore >= 10").
 std::optional<Condition> ParseCondition(std::string_view text, std::string& error);

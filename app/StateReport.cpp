@@ -52,7 +52,7 @@ json InspectObject(const std::string& name, GameProbe& probe) {
   return out;
 }
 
-json DumpState(GameProbe& probe, std::vector<std::string> logLines) {
+json DumpState(GameProbe& probe, std::vector<std::string> logLines, std::vector<std::string> events) {
   json values = json::object();
   for (engine::Asset* a : engine::AssetDatabase::Instance().loaded())
     if (auto* v = dynamic_cast<engine::ValueAccess*>(a)) values[a->name()] = v->ValueAsJson();
@@ -74,6 +74,7 @@ json DumpState(GameProbe& probe, std::vector<std::string> logLines) {
       {"sdk", probe.drainSdkJournal ? probe.drainSdkJournal() : json::array()},
       {"haptics", probe.drainHaptics ? json(probe.drainHaptics()) : json::array()},
       {"audio", probe.drainAudio ? probe.drainAudio() : json::array()},
+      {"events", std::move(events)},
       {"log", std::move(logLines)},
   };
   return {{"dump", std::move(d)}};

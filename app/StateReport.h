@@ -20,8 +20,10 @@ engine::GameObject* FindAnyObject(const std::string& name);
 engine::ValueAccess* FindValue(const std::string& name);
 
 nlohmann::json InspectObject(const std::string& name, GameProbe& probe);
-// `logLines` are the log lines since the last dump.
-nlohmann::json DumpState(GameProbe& probe, std::vector<std::string> logLines);
+// `logLines` are the log lines and `events` the names of the game events raised (in order)
+// since the last dump.
+nlohmann::json DumpState(GameProbe& probe, std::vector<std::string> logLines,
+                         std::vector<std::string> events = {});
 
 nlohmann::json PrefValue(const std::string& key);
 

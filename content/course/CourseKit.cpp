@@ -12,7 +12,9 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/knife/IAmBox.h"
 #include "game/knife/KnifeTarget.h"
+#include "game/knife/TriggerDeath.h"
 #include "game/presentation/ParticleWorker.h"
 #include "game/presentation/PlaySound.h"
 #include "game/util/Taggable.h"
@@ -156,6 +158,29 @@ GameObject* MakeStone(const char* name, Vector3 base, Vector3 size) {
   go->transform().SetPosition(base + Vector3{0, size.y / 2, 0});
   Show(go, engine::MeshBuilder::Box(size, Palette::Stone()), Mat(Palette::Stone(), "Stone"));
   go->AddComponent<engine::BoxCollider>(size);
+  return go;
+}
+
+GameObject* MakeDeathVolume(const char* name, Vector3 center, Vector3 size) {
+  GameObject* go = GameObject::Create(name);
+  go->transform().SetPosition(center);
+  go->AddComponent<engine::BoxCollider>(size)->SetIsTrigger(true);
+  go->AddComponent<TriggerDeath>();
+  return go;
+}
+
+GameObject* MakeCrate(const char* name, Vector3 base, float side) {
+  GameObject* go = GameObject::Create(name);
+  go->SetLayer(kPiecesLayer);
+  go->transform().SetPosition(base + Vector3{0, side / 2, 0});
+  const Vector3 size{side, side, side};
+  Show(go, engine::MeshBuilder::Box(size, Palette::Crate()), Mat(Palette::Crate(), "Crate"));
+  go->AddComponent<engine::BoxCollider>(size);
+  // A piece dropping in knocks: the box's sound entry for its hit.
+  auto* box = go->AddComponent<IAmBox>();
+  box->myIndexes = {{"ONCustomMethod01", kSoundStick}};
+  go->AddComponent<PlaySound>();
+  box->OnBoxHit.AddPersistent(box, &IAmBox::PlayONCustomMethod01);
   return go;
 }
 

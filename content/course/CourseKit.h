@@ -25,6 +25,7 @@ struct Palette {
   static engine::Color Stone() { return {0.47f, 0.55f, 0.66f, 1}; }
   static engine::Color Gold() { return {1.0f, 0.8f, 0.18f, 1}; }
   static engine::Color Belt() { return {0.36f, 0.38f, 0.42f, 1}; }
+  static engine::Color Crate() { return {0.72f, 0.52f, 0.3f, 1}; }
   // Warm target colours, cycled along the course, and the lighter inside of each.
   static engine::Color Target(int i);
   static engine::Color TargetInside(int i);
@@ -44,6 +45,12 @@ engine::GameObject* MakeStack(const char* name, engine::Vector3 base, int count,
 engine::GameObject* MakeDeathGround(const char* name, float z0, float z1, float top, float width = 2.4f);
 // A solid stone block standing on `base`.
 engine::GameObject* MakeStone(const char* name, engine::Vector3 base, engine::Vector3 size);
+// An invisible death volume centred at `center`: the first thing to fall into it uses it
+// up, and kills the knife if that is the knife (what falls past the course's ground).
+engine::GameObject* MakeDeathVolume(const char* name, engine::Vector3 center, engine::Vector3 size);
+// A wooden crate standing on `base` beside the course: cut pieces that hit it vanish into it
+// with a knock. It sits on the pieces' layer, which the knife passes through.
+engine::GameObject* MakeCrate(const char* name, engine::Vector3 base, float side = 0.9f);
 
 // The shared tag list: "VerticalityChunk", "MiniVerticality", "NoCutSeparate".
 TagsHolder* CourseTags();

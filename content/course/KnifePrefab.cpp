@@ -14,6 +14,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/data/BoolValue.h"
 #include "game/data/GameEvent.h"
 #include "game/data/GameEventListeners.h"
@@ -24,6 +25,7 @@
 #include "game/knife/KnifeMover.h"
 #include "game/knife/KnifeStopper.h"
 #include "game/knife/PlayerWeaponChanger.h"
+#include "game/knife/SmallComponents.h"
 
 namespace content {
 
@@ -43,6 +45,27 @@ constexpr float kStartDepth = 0.3f;
 
 namespace course {
 
+void AddBurningBlade(GameObject& model, engine::MeshRenderer& renderer) {
+  GameObject* flame = GameObject::Create("BurningFlame", &model.transform());
+  flame->transform().SetLocalPosition({0, (kBladeBottom + kBladeTop) / 2, 0});
+  auto* ps = flame->AddComponent<engine::ParticleSystem>();
+  ps->emissionRate = 60;
+  ps->lifetime = 0.35f;
+  ps->startSpeed = 0.8f;
+  ps->startSize = 0.12f;
+  ps->endSize = 0.02f;
+  ps->startColor = {1.0f, 0.78f, 0.2f, 1};
+  ps->endColor = {0.95f, 0.25f, 0.05f, 0};
+  ps->gravityModifier = -0.3f;  // flames rise
+  ps->coneAngle = 25;
+  auto hot = engine::Material::Create({1.0f, 0.55f, 0.2f, 1}, "BladeHot");
+  hot->emission = {0.9f, 0.35f, 0.05f, 1};
+  auto* burning = model.AddComponent<BurningKnifeHandler>();
+  burning->burningEmmission = ps;
+  burning->bladeHot = std::move(hot);
+  burning->myBlade = &renderer;
+}
+
 const engine::Prefab& DefaultKnifeModel() {
   static const engine::Prefab prefab{
       "Weapons/DefaultKnife", [] {
@@ -51,9 +74,10 @@ const engine::Prefab& DefaultKnifeModel() {
         model->AddComponent<engine::MeshFilter>(std::make_shared<engine::Mesh>(content::KnifeModel(shape)));
         auto blade = engine::Material::Create(shape.bladeColor, "Blade");
         blade->toonThreshold = 0.3f;
-        model->AddComponent<engine::MeshRenderer>()->SetSharedMaterials(
-            {blade, engine::Material::Create(shape.guardColor, "Guard"),
-             engine::Material::Create(shape.handleColor, "Handle")});
+        auto* renderer = model->AddComponent<engine::MeshRenderer>();
+        renderer->SetSharedMaterials({blade, engine::Material::Create(shape.guardColor, "Guard"),
+                                      engine::Material::Create(shape.handleColor, "Handle")});
+        AddBurningBlade(*model, *renderer);
         return model;
       }};
   return prefab;

@@ -7,6 +7,7 @@
 
 namespace engine {
 class GameObject;
+class MeshRenderer;
 struct Prefab;
 }  // namespace engine
 
@@ -17,6 +18,9 @@ engine::GameObject* BuildKnife(engine::Vector3 position, const course::KnifeTuni
 namespace course {
 // The default knife model (the render kit's knife mesh with blade, guard and handle).
 const engine::Prefab& DefaultKnifeModel();
+// Gives a knife model the burning blade of the top multiplier (BurningKnifeHandler): its
+// first material turns hot and flames run along the blade. `renderer` draws the model.
+void AddBurningBlade(engine::GameObject& model, engine::MeshRenderer& renderer);
 }  // namespace course
 
 }  // namespace content

@@ -186,6 +186,9 @@ CourseLayout BuildTestCourse() {
   course::MakePlank("Plank_2", 13.5f, 20);
   course::MakeStack("Stack", {0, 0, 17.2f}, 6, tags);
   targets += 6;
+  // The stack's pieces fly off to the sides, into crates standing below the plank's edges.
+  course::MakeCrate("Crate_L", {-1.75f, -1.1f, 17.2f}, 1.0f);
+  course::MakeCrate("Crate_R", {1.75f, -1.1f, 17.2f}, 1.0f);
 
   BuildCheckpoint(20, 26, layout);
   BuildConveyor(26, 32, targets);
@@ -200,8 +203,10 @@ CourseLayout BuildTestCourse() {
 
   BuildFinish(45, layout);
 
-  // Whatever falls off the course lands on this.
+  // Whatever falls off the course lands on this; whatever falls past it ends in the volume
+  // below.
   course::MakeDeathGround("Void", -6, 70, -4, 12);
+  course::MakeDeathVolume("OutOfBounds", {0, -12, 32}, {80, 4, 160});
   layout.targetCount = targets;
   return layout;
 }

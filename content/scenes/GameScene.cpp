@@ -38,6 +38,7 @@
 #include "game/data/RestartScriptableObject.h"
 #include "game/flow/GameInitializer.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelLabel.h"
 #include "game/flow/MenuButton.h"
 #include "game/flow/PreStartCanvasHandler.h"
 #include "game/flow/ReadyToStart.h"
@@ -166,9 +167,8 @@ void BuildExtraMoney(engine::Transform* parent) {
   extra->moneyButtonHolder = holder;
   extra->mainScore = Int("MainScore");
   extra->extraScoreValue = Int("ExtraScore");
+  // The reward is the request's own (see GetExtraMoneyRW): no listener here grants it again.
   button->onClick.AddPersistent(extra, &GetExtraMoneyRW::GetExtraMoney);
-  Listen(holder, "OnGetExtraMoneyPlayed")
-      ->OnRaiseEmpty.AddPersistent(extra, &GetExtraMoneyRW::ExtraMoneyRarned);
 }
 
 PreStartCanvasHandler* BuildMenu() {
@@ -192,8 +192,12 @@ PreStartCanvasHandler* BuildMenu() {
   tap->OnPointerDownEvent.AddPersistent(pre, &engine::GameObject::SetActive, false);
 
   const int levelNumber = Int("PlayerLevel")->MyValue() + 1;
-  ui::MakeLabel("LevelLabel", &pre->transform(), "LEVEL " + std::to_string(levelNumber), 84,
-                ui::Palette::Ink(), {0.5f, 0.86f}, {900, 140});
+  engine::PackageText* levelText =
+      ui::MakeLabel("LevelLabel", &pre->transform(), "LEVEL " + std::to_string(levelNumber), 84,
+                    ui::Palette::Ink(), {0.5f, 0.86f}, {900, 140});
+  auto* levelLabel = levelText->gameObject().AddComponent<LevelLabel>();
+  levelLabel->level = Int("PlayerLevel");
+  levelLabel->label = levelText;
   engine::Image* badge =
       ui::MakeImage("TapToStart", &pre->transform(), {0.5f, 0.3f}, {760, 170}, ui::Palette::Primary(), 85);
   badge->SetRaycastTarget(false);
@@ -293,6 +297,8 @@ void BuildGameScene() {
       };
   BuildShopObjects(knife);
   BuildDailyPanels(knife);
+  WireRunFlow();
+  BuildLevelEndStandIns();
   BuildGamePresentation(knife);
   LocaliseGameScreens();
   LocaliseShopScreens();

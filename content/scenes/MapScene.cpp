@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "game/data/IntValue.h"
 #include "game/data/RestartScriptableObject.h"
+#include "game/knife/SmallComponents.h"
 
 namespace content::scenes {
 
@@ -28,6 +29,8 @@ void BuildMapScene() {
   }
   engine::Button* button =
       ui::MakeButton("continueButton", root, "CONTINUE", {0.5f, 0.22f}, {560, 160}, ui::Palette::Primary());
+  // The map runs at normal speed whatever the level left the time scale at.
+  engine::GameObject::Create("MapKnife")->AddComponent<MapKnifeLerper>();
   auto* restart = db.Get<DataSystem::RestartScriptableObject>("RestartScriptableObject");
   button->onClick.AddPersistent([restart] {
     if (restart) restart->LoadPlayScene();

@@ -24,6 +24,11 @@ void BuildDailyPanels(engine::GameObject* knife);
 // The debug tools of the game scene, and the props load-test scene they open.
 void BuildDiagnostics();
 void BuildLoadTestScene();
+// Level advance on a win and the save on every save request, between the scene's managers.
+void WireRunFlow();
+// The run's end and the picked-up key while the level-end screens are missing (see
+// LevelEndStandIns.cpp).
+void BuildLevelEndStandIns();
 }  // namespace scenes
 
 }  // namespace content

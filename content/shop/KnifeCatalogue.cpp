@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/course/KnifeModel.h"
+#include "content/course/KnifePrefab.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
@@ -113,6 +114,8 @@ struct Models {
       shop.push_back({"Shop/Knife_" + std::to_string(id), [id] { return BuildModel(id); }});
       flight.push_back({"Shop/FlyingKnife_" + std::to_string(id), [id] {
                           engine::GameObject* model = BuildModel(id);
+                          // The knife in play burns at the top multiplier.
+                          course::AddBurningBlade(*model, *model->GetComponent<engine::MeshRenderer>());
                           engine::GameObject::Create("FlyingKnife_" + std::to_string(id),
                                                      &model->transform());
                           return model;

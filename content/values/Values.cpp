@@ -294,10 +294,10 @@ std::vector<DataSystem::ISaveDataHolderJson*> SaveContainers() {
   auto& db = engine::AssetDatabase::Instance();
   std::vector<DataSystem::ISaveDataHolderJson*> out;
   for (const char* n : kContainerOrder) {
-    if (auto* c = dynamic_cast<DataSystem::ISaveDataHolderJson*>(db.Load(n)))
-      out.push_back(c);
-    else
-      engine::Debug::LogError(std::string("SaveContainers: '") + n + "' is not a savable asset");
+    auto* c = dynamic_cast<DataSystem::ISaveDataHolderJson*>(db.Load(n));
+    if (!c) engine::Debug::LogError(std::string("SaveContainers: '") + n + "' is not a savable asset");
+    // A gap keeps its place: the records after it stay matched to their assets.
+    out.push_back(c);
   }
   return out;
 }

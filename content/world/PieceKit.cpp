@@ -152,6 +152,9 @@ GameObject* Stack(const WorldStyle& s) {
   Plank(root, s, 0, 5.5f);
   // The stack's boxes come in a different order every time, packed without gaps.
   Under(root, course::MakeStack("Stack", {0, 0, 2.8f}, 6, course::CourseTags()))->AddComponent<SlabManager>();
+  // The pieces the stack run throws off vanish into crates below the plank's edges.
+  Under(root, course::MakeCrate("Crate_L", {-1.75f, -1.1f, 2.8f}, 1.0f));
+  Under(root, course::MakeCrate("Crate_R", {1.75f, -1.1f, 2.8f}, 1.0f));
   return root;
 }
 

@@ -65,6 +65,39 @@ bool Exec(sqlite3* db, const char* sql, DbError& err) {
   return false;
 }
 
+// Reads the rows `sql` selects into `out`, counting rows whose kind and value disagree in
+// `skipped`; the last step's code (SQLITE_DONE when every row was read).
+int ReadRows(sqlite3* db, const char* sql, std::map<std::string, PlayerPrefs::Value>& out, int& skipped) {
+  sqlite3_stmt* all = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &all, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
+    const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
+    std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(all, 0)));
+    const int kind = sqlite3_column_int(all, 1);
+    const int type = sqlite3_column_type(all, 2);
+    if (kind == kInt && type == SQLITE_INTEGER) {
+      const sqlite3_int64 v = sqlite3_column_int64(all, 2);
+      if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+        ++skipped;
+        continue;
+      }
+      out[key] = static_cast<int>(v);
+    } else if (kind == kFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER || type == SQLITE_NULL)) {
+      // SQLite keeps NaN as NULL.
+      out[key] = type == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                     : static_cast<float>(sqlite3_column_double(all, 2));
+    } else if (kind == kString && (type == SQLITE_TEXT || type == SQLITE_BLOB)) {
+      const auto* text = static_cast<const char*>(sqlite3_column_blob(all, 2));
+      out[key] = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(all, 2)));
+    } else {
+      ++skipped;
+    }
+  }
+  sqlite3_finalize(all);
+  return rc;
+}
+
 // Opens the file and loads every row into the store; on failure the handle is closed.
 bool OpenAndLoad(Store& s, const std::string& path, DbError& err) {
   s.Reset();
@@ -97,34 +130,8 @@ bool OpenAndLoad(Store& s, const std::string& path, DbError& err) {
   if (verdict != "ok")
     return fail(SQLITE_CORRUPT, "integrity check: " + (verdict.empty() ? sqlite3_errmsg(s.db) : verdict));
 
-  sqlite3_stmt* all = nullptr;
-  rc = sqlite3_prepare_v2(s.db, "SELECT key, kind, value FROM prefs", -1, &all, nullptr);
-  if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(s.db));
   int skipped = 0;
-  while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
-    const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
-    std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(all, 0)));
-    const int kind = sqlite3_column_int(all, 1);
-    const int type = sqlite3_column_type(all, 2);
-    if (kind == kInt && type == SQLITE_INTEGER) {
-      const sqlite3_int64 v = sqlite3_column_int64(all, 2);
-      if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
-        ++skipped;
-        continue;
-      }
-      s.values[key] = static_cast<int>(v);
-    } else if (kind == kFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER || type == SQLITE_NULL)) {
-      // SQLite keeps NaN as NULL.
-      s.values[key] = type == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
-                                          : static_cast<float>(sqlite3_column_double(all, 2));
-    } else if (kind == kString && (type == SQLITE_TEXT || type == SQLITE_BLOB)) {
-      const auto* text = static_cast<const char*>(sqlite3_column_blob(all, 2));
-      s.values[key] = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(all, 2)));
-    } else {
-      ++skipped;
-    }
-  }
-  sqlite3_finalize(all);
+  rc = ReadRows(s.db, "SELECT key, kind, value FROM prefs", s.values, skipped);
   if (rc != SQLITE_DONE) return fail(rc, sqlite3_errmsg(s.db));
   if (skipped)
     Debug::LogWarning("PlayerPrefs: " + std::to_string(skipped) + " unreadable entries in " + path +
@@ -135,6 +142,29 @@ bool OpenAndLoad(Store& s, const std::string& path, DbError& err) {
       sqlite3_prepare_v2(s.db, "DELETE FROM prefs WHERE key = ?1", -1, &s.remove, nullptr) != SQLITE_OK)
     return fail(sqlite3_errcode(s.db), sqlite3_errmsg(s.db));
   return true;
+}
+
+// What still reads cleanly in a damaged file: every row the table scan reaches (it does not
+// need the key index, the usual casualty), each checked as a normal load checks it. The
+// file is only read.
+struct Salvage {
+  std::map<std::string, PlayerPrefs::Value> values;
+  int unreadable = 0;     // rows whose kind and value disagree
+  std::string stoppedBy;  // why the scan ended early; empty when it reached the end
+};
+
+Salvage SalvageRows(const std::string& file) {
+  Salvage out;
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  if (rc != SQLITE_OK) {
+    out.stoppedBy = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  } else if (ReadRows(db, "SELECT key, kind, value FROM prefs NOT INDEXED", out.values, out.unreadable) !=
+             SQLITE_DONE) {
+    out.stoppedBy = sqlite3_errmsg(db);
+  }
+  sqlite3_close(db);
+  return out;
 }
 
 // A name beside the file that no earlier move took: "<path>.corrupt-20261223-100000".
@@ -217,8 +247,16 @@ bool PlayerPrefs::Open(const std::string& filePath) {
     return false;
   }
 
+  // A file cut to nothing reads as a new, empty store: say so, its values are gone.
+  const bool wasEmptyFile = fs::exists(filePath, ec) && fs::is_regular_file(filePath, ec) &&
+                            fs::file_size(filePath, ec) == 0 && !ec;
   DbError err;
-  if (OpenAndLoad(s, filePath, err)) return true;
+  if (OpenAndLoad(s, filePath, err)) {
+    if (wasEmptyFile && s.values.empty())
+      Debug::LogWarning("PlayerPrefs: " + filePath +
+                        " was an empty file (0 bytes); starting with an empty store");
+    return true;
+  }
   if (err.code == SQLITE_BUSY || err.code == SQLITE_LOCKED || err.code == SQLITE_NOMEM) {
     // The file may be sound, only in use: leave it where it is.
     Debug::LogError("PlayerPrefs: " + filePath + " is in use (" + err.message +
@@ -251,9 +289,26 @@ bool PlayerPrefs::Open(const std::string& filePath) {
                     "), keeping values in memory only");
     return false;
   }
-  Debug::LogError("PlayerPrefs: " + filePath + " was unreadable (" + err.message + "); moved to " + movedTo +
-                  ", starting with an empty store");
-  return false;
+  // Copy what still reads cleanly into the new file, and say what was lost.
+  Salvage kept = SalvageRows(movedTo);
+  if (kept.values.empty()) {
+    Debug::LogError("PlayerPrefs: " + filePath + " was unreadable (" + err.message + "); moved to " +
+                    movedTo + ", starting with an empty store");
+    return false;
+  }
+  for (auto& [key, value] : kept.values) {
+    s.values[key] = value;
+    s.pending[key] = std::move(value);
+  }
+  const size_t count = s.values.size();
+  Save();
+  std::string lost;
+  if (kept.unreadable) lost += "; " + std::to_string(kept.unreadable) + " unreadable entries were lost";
+  if (!kept.stoppedBy.empty()) lost += "; the rest of the file could not be read (" + kept.stoppedBy + ")";
+  if (lost.empty()) lost = "; nothing was lost";
+  Debug::LogError("PlayerPrefs: " + filePath + " was damaged (" + err.message + "); moved to " + movedTo +
+                  "; kept the " + std::to_string(count) + " values that still read cleanly" + lost);
+  return true;
 }
 
 void PlayerPrefs::Close() {

@@ -2,7 +2,8 @@
 // The key-value store: integer, float and string values kept in SQLite in the user's data
 // folder. Writes stay in memory until Save(), which commits them in one transaction; a
 // crash loses at most what was written since the last save, never a saved value. A
-// corrupt or unreadable file is moved aside with a log line and the store starts empty.
+// corrupt or unreadable file is moved aside; every value that still reads cleanly in it is
+// copied into the new file, and a log line says what was kept and what was lost.
 // Without Open() the store lives in memory only (tests).
 #include <optional>
 #include <string>
@@ -16,7 +17,7 @@ class PlayerPrefs {
   using Value = std::variant<int, float, std::string>;
 
   // Opens (creating) the store file; loads every saved value. False when it had to start
-  // empty because the file could not be used at all.
+  // empty because the file could not be used at all (nothing in it could be read).
   static bool Open(const std::string& filePath);
   // Saves pending writes and closes the file; the store is empty afterwards.
   static void Close();

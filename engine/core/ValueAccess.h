@@ -11,7 +11,10 @@ namespace engine {
 class ValueAccess {
  public:
   virtual ~ValueAccess() = default;
+  // A snapshot of the stored value; reading it changes nothing.
   virtual nlohmann::json ValueAsJson() const = 0;
+  // The value as the game reads it, through the value's own read (which may update it).
+  virtual nlohmann::json ReadValueAsJson();
   // False when the text does not parse as this value's type.
   virtual bool SetValueFromText(std::string_view text) = 0;
 };

@@ -143,8 +143,38 @@ void Rigidbody::MoveRotation(Quaternion q) {
   moveRot_ = q.normalized();
 }
 
+Vector3 Rigidbody::centerOfMass() const {
+  const PhysicsWorld* w = PhysicsWorld::Instance();
+  const bool built = body_ && !partsDirty_ && w && !w->topologyDirty_;
+  return built ? com_ : CenterOfMassFromColliders();
+}
+
+Vector3 Rigidbody::CenterOfMassFromColliders() const {
+  const Transform& tr = transform();
+  const Quaternion inv = Quaternion::Inverse(tr.rotation());
+  float total = 0;
+  Vector3 weighted{};
+  for (const Collider* c : gameObject().GetComponentsInChildren<Collider>()) {
+    if (!c->enabled() || c->isTrigger()) continue;
+    // A collider under a nearer body belongs to that body.
+    const Rigidbody* owner = nullptr;
+    for (const Transform* t = &c->transform(); t && !owner; t = t->parent())
+      if (const Rigidbody* r = t->gameObject().GetComponent<Rigidbody>(); r && r->enabled()) owner = r;
+    if (owner != this) continue;
+    Vector3 centroid;
+    const float volume = c->ShapeVolume(c->transform().lossyScale(), centroid);
+    Vector3 wp;
+    Quaternion wr;
+    c->WorldPose(wp, wr);
+    const Vector3 local = inv * (wp - tr.position()) + (inv * wr) * centroid;
+    total += volume;
+    weighted += local * volume;
+  }
+  return total > 1e-12f ? weighted / total : Vector3{};
+}
+
 Vector3 Rigidbody::worldCenterOfMass() const {
-  return transform().position() + transform().rotation() * com_;
+  return transform().position() + transform().rotation() * centerOfMass();
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {

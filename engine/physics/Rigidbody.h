@@ -56,8 +56,11 @@ class Rigidbody : public Component {
   void MovePosition(Vector3 p);
   void MoveRotation(Quaternion q);
 
-  // Centre of mass in the object's local space and in the world.
-  Vector3 centerOfMass() const { return com_; }
+  // Centre of mass in the object's local space and in the world. Until the next physics
+  // step has built the body from its colliders (a body added this frame, a collider added
+  // or changed since), it is worked out from the colliders on demand, so forces applied at
+  // once push from the right centre.
+  Vector3 centerOfMass() const;
   Vector3 worldCenterOfMass() const;
 
   void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
@@ -89,6 +92,8 @@ class Rigidbody : public Component {
   friend class ContactTracker;
   friend class Collider;
 
+  // Volume-weighted centroid of the solid colliders this body will be made of.
+  Vector3 CenterOfMassFromColliders() const;
   Vector3 LinearFactor() const;
   Vector3 AngularFactor() const;
   void ApplyVelocityDelta(Vector3 dv);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/JsonInput.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -66,12 +67,13 @@ bool SdkSimulator::Configure(const nlohmann::json& config) {
 
 bool SdkSimulator::ConfigureFromText(const std::string& text) {
   Reset();
-  const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded()) {
-    Debug::LogWarning("SDK configuration is not valid JSON; using the defaults");
+  std::string why;
+  const auto j = JsonInput::Parse(text, &why);
+  if (!j) {
+    Debug::LogWarning("SDK configuration " + why + "; using the defaults");
     return false;
   }
-  return config_.Apply(j);
+  return config_.Apply(*j);
 }
 
 void SdkSimulator::SetReady(const std::string& placement, bool ready) {
@@ -95,11 +97,14 @@ void SdkSimulator::SetParam(const std::string& name, const std::string& value) {
   config_.core.params[name] = value;
 }
 
-void SdkSimulator::SetRemote(const std::string& field, const std::string& value) {
+std::string SdkSimulator::SetRemote(const std::string& field, const std::string& value) {
+  // A value that is not JSON is the text itself; one past the limits is refused.
+  if (auto problem = JsonInput::LimitProblem(value)) return "sdk remote " + field + ": the value " + *problem;
   nlohmann::json v = nlohmann::json::parse(value, nullptr, false);
   if (v.is_discarded()) v = value;
   if (!config_.publisher.remote.is_object()) config_.publisher.remote = nlohmann::json::object();
   config_.publisher.remote[field] = std::move(v);
+  return {};
 }
 
 void SdkSimulator::SetRewardedWatched(bool watched) {
@@ -138,7 +143,7 @@ std::string SdkSimulator::ApplyCommand(const std::string& what, const std::strin
   } else if (what == "param") {
     SetParam(name, value);
   } else if (what == "remote") {
-    SetRemote(name, value);
+    return SetRemote(name, value);
   } else {
     return "unknown sdk setting " + what;
   }

@@ -86,8 +86,9 @@ class SdkSimulator final : public PublisherSdk,
   void SetStageAllowed(const std::string& placement, bool allowed);
   void SetSwitch(const std::string& name, const std::string& value);
   void SetParam(const std::string& name, const std::string& value);
-  // `value` is JSON text (true, 3, "x"); anything else is taken as a string.
-  void SetRemote(const std::string& field, const std::string& value);
+  // `value` is JSON text (true, 3, "x"); anything else is taken as a string. Answers empty,
+  // or why the value was refused (nested or sized past the JSON input limits).
+  std::string SetRemote(const std::string& field, const std::string& value);
   void SetLatency(double seconds) { config_.ads.latency = seconds; }
   void SetRewardedWatched(bool watched);
   void SetHasExitDialog(bool has) { config_.pay.hasExitDialog = has; }

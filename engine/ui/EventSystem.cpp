@@ -42,8 +42,8 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screen) const {
   for (const Canvas* c : canvases)
     c->Walk([&](const Canvas::Visit& v) {
       if (!v.graphic->raycastTarget() || !v.blocksRaycasts || !v.clip.Contains(screen)) return;
-      // A zero-scaled element covers no screen area, so it takes no hits.
-      if (std::fabs(v.toScreen.a * v.toScreen.d - v.toScreen.b * v.toScreen.c) < 1e-12f) return;
+      // An element scaled to zero (on itself or a parent) covers no screen and takes no hits.
+      if (!v.toScreen.Invertible()) return;
       if (v.graphic->HitLocal(v.toScreen.Inverse().Apply(screen), v.localRect))
         hits.push_back(&v.graphic->gameObject());
     });

@@ -3,7 +3,8 @@
 // Topmost: the canvas with the highest sorting order (ties: the one registered last),
 // within it the graphic drawn last. The hit graphic's object and its parents are asked, in
 // that order, for the first PointerHandler; a click is an up on the handler that took the
-// down. One pointer; the window and the headless runner feed it.
+// down. An element scaled to zero covers nothing and is never hit. One pointer; the window
+// and the headless runner feed it.
 #include <string>
 #include <vector>
 

@@ -26,6 +26,9 @@ struct Affine2D {
     return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
             b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
+  // False for a map that squashes the plane onto a line or a point (a zero scale): it has
+  // no inverse, and nothing can be hit through it.
+  bool Invertible() const { return std::fabs(a * d - b * c) >= 1e-12f; }
   Affine2D Inverse() const {
     const float det = a * d - b * c;
     if (std::fabs(det) < 1e-12f) return {0, 0, 0, 0, 0, 0};

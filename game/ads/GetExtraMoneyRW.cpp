@@ -24,16 +24,26 @@ void GetExtraMoneyRW::OnEnable() {
 
 void GetExtraMoneyRW::GetExtraMoney() {
   NativeAdManger* ads = NativeAdManger::Instance();
-  if (!ads) return;
+  if (!ads || pending_) return;
+  pending_ = true;
   engine::Ref<GetExtraMoneyRW> self(this);
-  ads->OpenAd("shop_mfzs", [self] {
-    QuilloManagers::AddsManager* m = self ? self->adsManager.get() : nullptr;
-    if (!m) m = engine::FindObjectOfType<QuilloManagers::AddsManager>();
-    if (m) m->ShowRWGetExtraMoney();
-  });
+  DataSystem::IntValue* extraScore = extraScoreValue;
+  ads->OpenAd(
+      "shop_mfzs",
+      [self, extraScore] {
+        QuilloManagers::AddsManager* m = self ? self->adsManager.get() : nullptr;
+        if (!m) m = engine::FindObjectOfType<QuilloManagers::AddsManager>();
+        if (m) m->ShowRWGetExtraMoney();
+        Earn(extraScore);
+      },
+      [self] {
+        if (self) self->pending_ = false;
+      });
 }
 
-void GetExtraMoneyRW::ExtraMoneyRarned() {
+void GetExtraMoneyRW::ExtraMoneyRarned() { Earn(extraScoreValue); }
+
+void GetExtraMoneyRW::Earn(DataSystem::IntValue* extraScore) {
   engine::Debug::LogError("Extra money earned");
-  if (extraScoreValue) extraScoreValue->SetMyValue(5000);
+  if (extraScore) extraScore->SetMyValue(5000);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The extra-money button: shown while its video is ready; the video's reward raises the
-// extra-money event.
+// extra-money event and sets the level's extra reward. The reward belongs to the request:
+// it is granted once when the video completes, whatever is active or loaded by then. While
+// a video is pending the button opens no second one.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
@@ -22,8 +24,11 @@ class GetExtraMoneyRW : public engine::Component {
   void OnEnable() override;
   void GetExtraMoney();
   void ExtraMoneyRarned();
+  bool pending() const { return pending_; }
 
  private:
+  static void Earn(DataSystem::IntValue* extraScore);
   void ShowButton();
+  bool pending_ = false;
   engine::Ref<QuilloManagers::AddsManager> adsManager;
 };

@@ -48,19 +48,22 @@ bool NativeAdManger::IsAdReady(const std::string& adPos) {
   return ready;
 }
 
-void NativeAdManger::OpenAd(const std::string& _adpos, std::function<void()> action) {
+void NativeAdManger::OpenAd(const std::string& _adpos, std::function<void()> action,
+                            std::function<void()> ended) {
   if (GlobalDate::isSucai || GlobalDate::isCommon) {
     RunIf(action);
+    RunIf(ended);
     return;
   }
   if (!IsAdReady(_adpos)) {
     PopTip("视频广告未加载完成，请稍后再试！");
+    RunIf(ended);
     return;
   }
   // The reward and the pause it starts belong to the request: they still apply when the
   // caller's panel or scene is gone by the time the video ends.
   engine::Ref<NativeAdManger> self(this);
-  ChannelAds::Open(_adpos, Once([self, action = std::move(action)](int result) {
+  ChannelAds::Open(_adpos, Once([self, action = std::move(action), ended = std::move(ended)](int result) {
                      NativeAdManger* m = self.get();
                      if (result == ChannelAds::Failed) {
                        if (m) m->PopTip("视频广告未观看完整！");
@@ -68,6 +71,7 @@ void NativeAdManger::OpenAd(const std::string& _adpos, std::function<void()> act
                        if (m) m->openPlaqueAdTime = AdClock::After(AdClock::Now(), 10);
                        action();
                      }
+                     RunIf(ended);
                    }));
 }
 

@@ -53,7 +53,9 @@ class NativeAdManger : public SingletonMono<NativeAdManger> {
 
   // Placement layer.
   bool IsAdReady(const std::string& adPos);
-  void OpenAd(const std::string& _adpos, std::function<void()> action);
+  // `ended`, when given, runs once when the request is over whatever its result: at once
+  // when the placement is not ready, otherwise with the SDK's answer (after `action`).
+  void OpenAd(const std::string& _adpos, std::function<void()> action, std::function<void()> ended = nullptr);
   void OpenPlaqueAd(const std::string& adpos, std::function<void()> action, bool isStageControl);
   void PopTip(const std::string& txt_tip);
 

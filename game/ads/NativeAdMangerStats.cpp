@@ -13,12 +13,16 @@ constexpr const char* kStat = "<color=#00C1FF><b>";
 constexpr const char* kEnd = "</b></color>";
 std::string Blue(const std::string& text) { return kStat + text + kEnd; }
 
+// The highest level reported under `key`; -1 when none was, so the first level (index 0)
+// is reported too.
+int Reported(const char* key) { return engine::PlayerPrefs::GetInt(key, -1); }
+
 // A level's report goes to the channel once: when `level` is past the highest one stored
 // under `key`, `report` runs, `reported` is logged and the key moves up; otherwise only
 // `repeated` is logged. Returns whether it reported.
 bool ReportOncePerLevel(const char* key, int level, void (*report)(int), const char* reported,
                         const char* repeated) {
-  if (engine::PlayerPrefs::GetInt(key, 0) < level) {
+  if (Reported(key) < level) {
     report(level);
     engine::Debug::Log(Blue(reported) + std::to_string(level));
     engine::PlayerPrefs::SetInt(key, level);
@@ -33,9 +37,9 @@ void NativeAdManger::ShowLoadingTj() { ChannelAds::Event("app_loading_show"); }
 
 void NativeAdManger::ShowgameMenu() { ChannelAds::Event("app_home_show"); }
 
-// Runs are reported by level number (index + 1), as the channel counts levels: reporting
-// the index would never report the first level, whose index 0 is the stored default.
-int NativeAdManger::ReportedLevel() const { return LevelIndex() + 1; }
+// Runs are reported by the level as it is (the index): the publisher's dashboards count
+// levels by that number. Only the stage query adds one.
+int NativeAdManger::ReportedLevel() const { return LevelIndex(); }
 
 void NativeAdManger::StartGameInfoTj(int /*_level*/) {
   const int n = ReportedLevel();
@@ -77,7 +81,7 @@ void NativeAdManger::LevelFailStat(int level) {
 }
 
 bool NativeAdManger::LevelIsCompLetion(int level) {
-  if (engine::PlayerPrefs::GetInt("levelFinish", 0) >= level) {
+  if (Reported("levelFinish") >= level) {
     engine::Debug::Log(Blue("当前关卡已通关 不给予奖励") + std::to_string(level));
     return true;
   }

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "game/ads/AdPlacements.h"
 #include "game/ads/ChannelAds.h"
 #include "game/ads/NativeAdManger.h"
 #include "game/ads/ScreenRects.h"
@@ -95,7 +96,7 @@ void NativeAdManger::OnBackKey() {
   engine::Time::SetTimeScale(0);
   if (InMenu()) ClosePushView();
   if (exitPanel) exitPanel->SetActive(true);
-  OpenPlaqueAd("exit_game", nullptr, false);
+  OpenPlaqueAd("exit_game", nullptr, AdPlacements::StageControl("exit_game"));
   OpenNativeAd();
 }
 

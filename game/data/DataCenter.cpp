@@ -14,9 +14,10 @@ namespace {
 using StoredEntry = std::optional<SaveDataHolder>;
 
 std::optional<std::vector<StoredEntry>> ParseDocument(const std::string& text) {
-  const auto doc = JsonText::Parse(text);
+  std::string why;
+  const auto doc = JsonText::Parse(text, &why);
   if (!doc) {
-    engine::Debug::LogError("DataCenter: saved document is not valid JSON; keeping the current values");
+    engine::Debug::LogError("DataCenter: saved document " + why + "; keeping the current values");
     return std::nullopt;
   }
   const auto it = doc->is_object() ? doc->find("saveDataHolders") : doc->end();
@@ -44,6 +45,10 @@ std::optional<std::vector<StoredEntry>> ParseDocument(const std::string& text) {
 }  // namespace
 
 void DataCenter::Awake() {
+  for (size_t i = 0; i < dataContainers.size(); ++i)
+    if (!dataContainers[i])
+      engine::Debug::LogError("DataCenter: '" + gameObject().name() + "' dataContainers[" +
+                              std::to_string(i) + "] is missing; its stored record is kept as it is");
   if (engine::PlayerPrefs::GetInt(kFreshBuildKey, 0) != 0) {
     LoadUsingSaveDataHolder();
   } else {
@@ -65,11 +70,24 @@ std::string DataCenter::Serialize(const DataRaw& raw) {
   return doc.dump();
 }
 
+void DataCenter::OnApplicationPause(bool paused) {
+  if (!paused) return;
+  // A paused game may be killed without another word: the document goes to storage now.
+  SaveUsingSaveDataHolder();
+  engine::PlayerPrefs::Save();
+}
+
+void DataCenter::OnApplicationQuit() { SaveUsingSaveDataHolder(); }
+
 void DataCenter::SaveUsingSaveDataHolder() {
   rawData = DataRaw{};
   rawData.saveDataHolders.reserve(dataContainers.size());
-  for (ISaveDataHolderJson* c : dataContainers)
-    if (c) rawData.saveDataHolders.push_back(c->GetMyData());
+  for (size_t i = 0; i < dataContainers.size(); ++i) {
+    if (ISaveDataHolderJson* c = dataContainers[i])
+      rawData.saveDataHolders.push_back(c->GetMyData());
+    else
+      rawData.saveDataHolders.push_back(i < stored_.size() ? stored_[i] : SaveDataHolder{});
+  }
   engine::PlayerPrefs::SetString(kDocumentKey, Serialize(rawData));
 }
 
@@ -81,6 +99,8 @@ void DataCenter::LoadUsingSaveDataHolder() {
   }
   const auto stored = ParseDocument(text);
   if (!stored) return;
+  stored_.clear();
+  for (const StoredEntry& e : *stored) stored_.push_back(e ? *e : SaveDataHolder{});
   const size_t n = dataContainers.size();
   // Names guard the match only when the counts agree; otherwise entries go by position.
   const bool sameCount = stored->size() == n;
@@ -96,6 +116,7 @@ void DataCenter::LoadUsingSaveDataHolder() {
 void DataCenter::ResetData() {
   for (ISaveDataHolderJson* c : dataContainers)
     if (c) c->ResetMyData();
+  stored_.clear();
   engine::PlayerPrefs::SetString(kDocumentKey, "");
   SaveUsingSaveDataHolder();
 }

@@ -4,7 +4,10 @@
 // "FRESHBUILD" key) resets everything to defaults instead and stores that.
 //
 // Editor wiring: `dataContainers`, in a stable order: loading matches by position, so new
-// containers are appended, never inserted.
+// containers are appended, never inserted. A missing (null) container is an error logged
+// at start-up; its slot keeps the stored record, so the records after it never shift.
+// It saves on the save request (`OnTriggerSave`, wired by the scene), when the
+// application is paused (then the store is flushed too) and when it quits.
 #include <string>
 #include <vector>
 
@@ -24,6 +27,8 @@ class DataCenter : public engine::Component {
   bool FRESHBUILD = false;
 
   void Awake() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
 
   void SaveUsingSaveDataHolder();
   // A document that is not JSON or not shaped like one leaves every container as it is;
@@ -35,6 +40,11 @@ class DataCenter : public engine::Component {
 
   // The document text for the current containers.
   static std::string Serialize(const DataRaw& raw);
+
+ private:
+  // The records last read from the store, by position: a missing container's slot is
+  // saved from here.
+  std::vector<SaveDataHolder> stored_;
 };
 
 }  // namespace DataSystem

@@ -30,6 +30,8 @@ nlohmann::json IntValue::ValueAsJson() const {
   return Value;
 }
 
+nlohmann::json IntValue::ReadValueAsJson() { return MyValue(); }
+
 bool IntValue::SetValueFromText(std::string_view text) {
   int32_t v = 0;
   const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);

@@ -26,6 +26,7 @@ class IntValue : public SavableValueAsset<int32_t> {
   void ResetMyData() override { Value = defaultValue; }
 
   nlohmann::json ValueAsJson() const override;
+  nlohmann::json ReadValueAsJson() override;
   bool SetValueFromText(std::string_view text) override;
 
  protected:

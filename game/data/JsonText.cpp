@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/core/JsonInput.h"
+
 namespace DataSystem::JsonText {
 
 double FloatForJson(float f) {
@@ -15,10 +17,8 @@ double FloatForJson(float f) {
   return std::strtod(buf, nullptr);
 }
 
-std::optional<Json> Parse(std::string_view text) {
-  Json j = Json::parse(text.begin(), text.end(), nullptr, false);
-  if (j.is_discarded()) return std::nullopt;
-  return j;
+std::optional<Json> Parse(std::string_view text, std::string* why) {
+  return engine::JsonInput::Parse<Json>(text, why);
 }
 
 std::optional<int> IntMember(const Json& obj, const char* key, int fallback) {

@@ -13,8 +13,9 @@ using Json = nlohmann::ordered_json;
 
 // 0.1f is written as 0.1, not as the double nearest to the float.
 double FloatForJson(float f);
-// Null when the text is not JSON.
-std::optional<Json> Parse(std::string_view text);
+// Null when the text is not JSON or is past the input limits (engine/core/JsonInput.h);
+// then `why` says which ("is not valid JSON", "is nested deeper than 64 levels").
+std::optional<Json> Parse(std::string_view text, std::string* why = nullptr);
 // The member as the wanted type: nullopt when present with another type (a record that
 // does not parse), the fallback when absent (a missing member reads 0 or false).
 std::optional<int> IntMember(const Json& obj, const char* key, int fallback = 0);

@@ -1,5 +1,6 @@
 #include "game/flow/RestartButton.h"
 
+#include "game/ads/AdPlacements.h"
 #include "game/ads/NativeAdManger.h"
 #include "game/data/GameEvent.h"
 #include "game/data/RestartScriptableObject.h"
@@ -9,7 +10,7 @@ void RestartButton::OnButtonClicked() {
   auto* event = m_GameEvent;
   auto run = [restart, event] { RestartWith(restart, event); };
   if (NativeAdManger* ads = NativeAdManger::Instance()) {
-    ads->OpenPlaqueAd("restart_game", run, true);
+    ads->OpenPlaqueAd("restart_game", run, AdPlacements::StageControl("restart_game"));
   } else {
     run();
   }

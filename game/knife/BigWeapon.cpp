@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Tween.h"
+#include "game/ads/AdPlacements.h"
 #include "game/ads/NativeAdManger.h"
 #include "game/data/IntValue.h"
 #include "game/knife/PlayerWeaponChanger.h"
@@ -26,7 +27,7 @@ void BigWeapon::OnOpen(std::function<void()> onClosed) {
     if (onClosed) onClosed();
     return;
   }
-  ads->OpenPlaqueAd(kPlaquePlacement, nullptr, false);
+  ads->OpenPlaqueAd(kPlaquePlacement, nullptr, AdPlacements::StageControl(kPlaquePlacement));
   ads->ClosePushView();
   closeEvent = std::move(onClosed);
   if (shopIcon) {

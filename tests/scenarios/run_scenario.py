@@ -12,7 +12,8 @@ A scenario file is a runner script plus directive lines starting with "#!":
   #! stderr: usage                                 standard error contains this text
   #! file: lang/English.xml @broken.xml            before the run, copy the file beside the
                                                    scenario to that path in the data folder
-A line "---" starts another run of the game with the same data folder.
+A line "---" starts another run of the game with the same data folder. A run whose args
+hold --autoplay plays the built-in player instead of a script (its commands are ignored).
 In an expectation, objects match when every expected key matches, "*" matches any value,
 lists match element by element, and numbers match within 1e-6.
 """
@@ -103,7 +104,8 @@ def run_one(binary, run, data_dir, index):
     with tempfile.NamedTemporaryFile("w", suffix=".kcs", delete=False) as script:
         script.write("\n".join(run["script"]) + "\n")
     try:
-        cmd = [binary, "--headless", "--script", script.name, "--data-dir", data_dir] + run["args"]
+        source = [] if "--autoplay" in run["args"] else ["--script", script.name]
+        cmd = [binary, "--headless"] + source + ["--data-dir", data_dir] + run["args"]
         proc = subprocess.run(cmd, stdin=subprocess.DEVNULL, capture_output=True, timeout=300)
     finally:
         os.unlink(script.name)

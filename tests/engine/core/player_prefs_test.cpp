@@ -248,3 +248,85 @@ TEST_F(PrefsTest, KilledWriterLeavesAConsistentSavedState) {
 }
 
 }  // namespace
+
+namespace {
+
+// The page size and the root page of a b-tree of the store file, read through SQLite.
+int RootPage(const std::string& file, const std::string& name, int& pageSize) {
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  int root = 0;
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, ("SELECT rootpage FROM sqlite_master WHERE name = '" + name + "'").c_str(), -1, &st,
+                     nullptr);
+  if (sqlite3_step(st) == SQLITE_ROW) root = sqlite3_column_int(st, 0);
+  sqlite3_finalize(st);
+  sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &st, nullptr);
+  if (sqlite3_step(st) == SQLITE_ROW) pageSize = sqlite3_column_int(st, 0);
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return root;
+}
+
+TEST_F(PrefsTest, DamagedIndexPageKeepsEveryValueThatStillReads) {
+  ASSERT_TRUE(PlayerPrefs::Open(file_));
+  for (int i = 0; i < 315; ++i) {
+    const std::string key = "key" + std::to_string(i);
+    if (i % 3 == 0) PlayerPrefs::SetInt(key, i);
+    if (i % 3 == 1) PlayerPrefs::SetFloat(key, i * 0.5f);
+    if (i % 3 == 2) PlayerPrefs::SetString(key, std::string(40, static_cast<char>('a' + i % 26)));
+  }
+  PlayerPrefs::Close();  // the last connection folds the journal into the file
+
+  // Garble the root page of the key index: the rows themselves are intact.
+  int pageSize = 0;
+  const int root = RootPage(file_, "sqlite_autoindex_prefs_1", pageSize);
+  ASSERT_GT(root, 1);
+  ASSERT_GT(pageSize, 0);
+  {
+    std::fstream f(file_, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>(root - 1) * pageSize);
+    const std::string junk(static_cast<size_t>(pageSize), '\x5a');
+    f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+  }
+
+  EXPECT_TRUE(PlayerPrefs::Open(file_));
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_NE(errors_[0].find("moved to"), std::string::npos) << errors_[0];
+  EXPECT_NE(errors_[0].find("kept the 315 values that still read cleanly; nothing was lost"),
+            std::string::npos)
+      << errors_[0];
+  ASSERT_EQ(PlayerPrefs::Keys().size(), 315u);
+  EXPECT_EQ(PlayerPrefs::GetInt("key300"), 300);
+  EXPECT_EQ(PlayerPrefs::GetFloat("key301"), 150.5f);
+  EXPECT_EQ(PlayerPrefs::GetString("key302"), std::string(40, static_cast<char>('a' + 302 % 26)));
+  // The kept values are in the new file.
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::Keys().size(), 315u);
+  EXPECT_EQ(errors_.size(), 1u);
+}
+
+TEST_F(PrefsTest, EmptyFileStartsEmptyWithALine) {
+  std::ofstream(file_, std::ios::binary).flush();
+  std::vector<std::string> warnings;
+  const int sink = engine::Debug::AddSink([&](engine::LogLevel level, const std::string& line) {
+    if (level == engine::LogLevel::Warning) warnings.push_back(line);
+  });
+  EXPECT_TRUE(PlayerPrefs::Open(file_));
+  engine::Debug::RemoveSink(sink);
+  EXPECT_TRUE(PlayerPrefs::Keys().empty());
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("was an empty file (0 bytes)"), std::string::npos) << warnings[0];
+  // A new store (no file yet) says nothing.
+  PlayerPrefs::Close();
+  fs::remove(file_);
+  warnings.clear();
+  const int again = engine::Debug::AddSink([&](engine::LogLevel level, const std::string& line) {
+    if (level == engine::LogLevel::Warning) warnings.push_back(line);
+  });
+  EXPECT_TRUE(PlayerPrefs::Open(file_));
+  engine::Debug::RemoveSink(again);
+  EXPECT_TRUE(warnings.empty());
+}
+
+}  // namespace

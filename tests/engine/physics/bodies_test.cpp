@@ -95,6 +95,30 @@ TEST(PhysicsBodies, ExplosionUsesTheCentreOfMassOfAnOffsetPiece) {
   EXPECT_NEAR(rb->velocity().x, 0.0f, 1e-4f);
 }
 
+TEST(PhysicsBodies, ForcesOnTheFrameABodyIsMadePushFromItsColliders) {
+  // A cut piece gets its body and collider and is pushed before any physics step has run.
+  struct Case {
+    const char* name;
+    bool colliderFirst;
+  };
+  const Case cases[] = {{"collider, then body", true}, {"body, then collider", false}};
+  for (const Case& c : cases) {
+    Runtime rt;
+    GameObject* go = GameObject::Create("piece");
+    go->transform().SetPosition({0, 5, 0});
+    Rigidbody* rb = nullptr;
+    if (!c.colliderFirst) rb = Body(go, false, false);
+    go->AddComponent<BoxCollider>(Vector3{1, 1, 1}, Vector3{0, 0, 2});
+    if (c.colliderFirst) rb = Body(go, false, false);
+    EXPECT_NEAR(rb->worldCenterOfMass().z, 2.0f, 1e-4f) << c.name;
+    rb->AddExplosionForce(10, go->transform().position(), 100, 0, ForceMode::VelocityChange);
+    EXPECT_NEAR(rb->velocity().z, 10 * (1 - 2.0f / 100), 1e-3f) << c.name;
+    rt.Frame(0.02f);
+    EXPECT_NEAR(rb->velocity().z, 10 * (1 - 2.0f / 100), 1e-3f) << c.name << ": kept by the first step";
+    EXPECT_NEAR(rb->worldCenterOfMass().z, 2.0f + 0.2f * 0.98f, 1e-2f) << c.name;
+  }
+}
+
 TEST(PhysicsBodies, KinematicSwitchAndDirectWritesAreRespected) {
   Runtime rt;
   GameObject* go = Box("b", {0, 5, 0}, {1, 1, 1});

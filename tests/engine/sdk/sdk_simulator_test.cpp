@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/sdk/SdkSimulator.h"
 
@@ -334,6 +335,34 @@ TEST_F(SdkTest, MissingServiceReadsNull) {
   sim().SetServiceAvailable("ad", false);
   EXPECT_EQ(Sdk::Channel().Ad(), nullptr);
   EXPECT_NE(Sdk::Channel().Core(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SdkTest, DeepConfigurationAndRemoteValuesAreRefused) {
+  // 100,000 objects under the remote settings (600 KB): the configuration is refused whole
+  // with one clear line, and the defaults stay.
+  std::string deep = R"({"channel":"oppo","publisher":{"remote":)";
+  for (int i = 0; i < 100000; ++i) deep += R"({"a":)";
+  deep += "1";
+  for (int i = 0; i < 100000; ++i) deep += "}";
+  deep += "}}";
+  std::vector<std::string> lines;
+  const int sink = Debug::AddSink([&](LogLevel, const std::string& l) { lines.push_back(l); });
+  Configure(deep);
+  Debug::RemoveSink(sink);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(sim().ChannelName(), "default");
+  EXPECT_EQ(lines, std::vector<std::string>{
+                       "SDK configuration is nested deeper than 64 levels; using the defaults"});
+
+  const std::string deepValue = std::string(100000, '[') + std::string(100000, ']');
+  EXPECT_EQ(sim().ApplyCommand("remote", "useMap", deepValue),
+            "sdk remote useMap: the value is nested deeper than 64 levels");
+  EXPECT_EQ(sim().ApplyCommand("remote", "useMap", "[[true]]"), "");
+  EXPECT_EQ(sim().config().publisher.remote["useMap"], json::parse("[[true]]"));
 }
 
 }  // namespace

@@ -176,3 +176,34 @@ TEST_F(EventFixture, ToggleFlipsAndInputFieldTakesTypedText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EventFixture, AnElementScaledToZeroTakesNoHits) {
+  struct Case {
+    const char* name;
+    Vector3 ownScale, parentScale;
+    bool hit;
+  };
+  const Case cases[] = {
+      {"shown", {1, 1, 1}, {1, 1, 1}, true},           {"no width", {0, 1, 1}, {1, 1, 1}, false},
+      {"no height", {1, 0, 1}, {1, 1, 1}, false},      {"parent with no width", {1, 1, 1}, {0, 1, 1}, false},
+      {"growing back", {0.1f, 1, 1}, {1, 1, 1}, true},
+  };
+  for (const Case& c : cases) {
+    clicks.clear();
+    Canvas* canvas = MakeCanvas("c", 0);
+    MakeButton("below", &canvas->transform());
+    GameObject* holder = GameObject::Create("holder", &canvas->transform());
+    RectTransform::Of(*holder).Stretch();
+    holder->transform().SetLocalScale(c.parentScale);
+    Button* top = MakeButton("top", &holder->transform());
+    top->transform().SetLocalScale(c.ownScale);
+    es().Tap({540, 960});
+    EXPECT_EQ(clicks, std::vector<std::string>{c.hit ? "top" : "below"}) << c.name;
+    Destroy(&canvas->gameObject());
+    rt.Frame(0.02f);
+  }
+}
+
+}  // namespace

@@ -11,6 +11,8 @@
 #include "game/ads/NativeAdManger.h"
 #include "game/ads/SmallAdWidgets.h"
 #include "game/data/GlobalDate.h"
+#include "game/data/IntValue.h"
+#include "tests/support/OwnedAssets.h"
 
 namespace {
 
@@ -39,6 +41,8 @@ class AdsFixture : public ::testing::Test {
   void Frames(int n = 2) {
     for (int i = 0; i < n; ++i) rt.Frame(1 / 60.f);
   }
+  // Declared before the runtime: assets outlive the scene objects that point at them.
+  OwnedAssets owned_;
   engine::Runtime rt;
   engine::sdk::SdkSystem sdk{rt};
   NativeAdManger* ads = nullptr;
@@ -58,11 +62,13 @@ TEST_F(AdsFixture, RewardedGrantsOnlyOnCompletedVideo) {
     sim().SetReady("shop_mfzs", c.ready);
     sim().SetResult("shop_mfzs", c.result);
     ads->cur_tip.clear();
-    int granted = 0;
-    ads->OpenAd("shop_mfzs", [&] { ++granted; });
+    int granted = 0, ended = 0;
+    ads->OpenAd("shop_mfzs", [&] { ++granted; }, [&] { ended += granted + 1; });
     Frames();
     EXPECT_EQ(granted, c.granted) << c.ready << " " << static_cast<int>(c.result);
     EXPECT_EQ(ads->cur_tip, c.tip);
+    // The end of the request is told once whatever the result, after any reward.
+    EXPECT_EQ(ended, 1 + c.granted) << c.ready << " " << static_cast<int>(c.result);
   }
 }
 
@@ -233,14 +239,41 @@ TEST_F(AdsFixture, LevelStatisticsOncePerLevel) {
   EXPECT_FALSE(ads->LevelIsCompLetion(6));
 }
 
-TEST_F(AdsFixture, StartGameReportsSelfStart) {
-  ads->StartGameInfoTj(0);
-  const auto events = sim().journal().Calls("statistics");
-  ASSERT_EQ(events.size(), 1u);
-  EXPECT_EQ(events[0]["event"], "self_Start");
-  EXPECT_EQ(events[0]["attributes"]["level"], "1");  // index 0 is level 1
-  EXPECT_EQ(engine::PlayerPrefs::GetInt("levelEnter"), 1);
-  EXPECT_EQ(events[0]["attributes"]["start"], "1");
+TEST_F(AdsFixture, StartGameReportsTheLevelAsItIs) {
+  // The level is reported as the value holds it; with no report stored yet (the keys
+  // absent), the first level, index 0, is reported too.
+  struct Case {
+    int index;
+    const char* reported;
+  };
+  auto* level = owned_.Make<DataSystem::IntValue>("PlayerLevel");
+  ads->level = level;
+  for (const Case c : {Case{0, "0"}, Case{3, "3"}}) {
+    level->Value = c.index;
+    ads->StartGameInfoTj(0);
+    const auto events = sim().journal().Calls("statistics");
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back()["event"], "self_Start");
+    EXPECT_EQ(events.back()["attributes"]["level"], c.reported);
+    EXPECT_EQ(events.back()["attributes"]["start"], "1");
+    const auto starts = sim().journal().Calls("levelStart");
+    ASSERT_FALSE(starts.empty()) << c.index;
+    EXPECT_EQ(starts.back()["level"], c.reported);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("levelEnter"), c.index);
+  }
+  // The stage query still asks with the level number (index + 1).
+  ads->OpenPlaqueAd("level_win", nullptr, true);
+  const auto asks = sim().journal().Calls("stageAllowed");
+  ASSERT_FALSE(asks.empty());
+  EXPECT_EQ(asks.back()["level"], 4);
+}
+
+TEST_F(AdsFixture, FirstLevelResultsAreReportedWithNoKeyStored) {
+  ads->LevelFailStat(0);
+  ads->LevelSueccessStat(0);
+  EXPECT_EQ(Count("levelFail"), 1);
+  EXPECT_EQ(Count("levelFinish"), 1);
+  EXPECT_TRUE(ads->LevelIsCompLetion(0));
 }
 
 TEST_F(AdsFixture, VideoIconFollowsVlogo) {

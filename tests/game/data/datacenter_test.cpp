@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/data/BoolValue.h"
 #include "game/data/DataCenter.h"
 #include "game/data/IntValue.h"
@@ -178,4 +179,66 @@ TEST_F(DataCenterTest, WeaponResetAndRecords) {
   EXPECT_TRUE(other->reported);
   EXPECT_EQ(other->unlockProgression, 12.5f);
   EXPECT_EQ(other->GetMyData().jsondata, R"({"unlocked":false,"reported":true,"unlockProgression":12.5})");
+}
+
+TEST_F(DataCenterTest, MissingContainerIsAnErrorAndKeepsItsSlot) {
+  engine::PlayerPrefs::SetInt("FRESHBUILD", 1);
+  level->Value = 6;
+  keys->Value = 4;
+  sound->Value = false;
+  CreateCenter({level, keys, sound})->SaveUsingSaveDataHolder();
+  level->Value = 0;
+  sound->Value = true;
+
+  std::vector<std::string> errors;
+  const int sink = engine::Debug::AddSink([&](engine::LogLevel lv, const std::string& line) {
+    if (lv == engine::LogLevel::Error) errors.push_back(line);
+  });
+  auto* dc = CreateCenter({level, nullptr, sound});
+  engine::Debug::RemoveSink(sink);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("dataContainers[1] is missing"), std::string::npos) << errors[0];
+  // The records after the gap still reach their own assets.
+  EXPECT_EQ(level->Value, 6);
+  EXPECT_FALSE(sound->Value);
+
+  // The gap's stored record is written back in its place: nothing shifts, nothing is lost.
+  dc->SaveUsingSaveDataHolder();
+  const auto holders = Document()["saveDataHolders"];
+  ASSERT_EQ(holders.size(), 3u);
+  EXPECT_EQ(holders[1]["name"], "ChestKeys");
+  EXPECT_EQ(holders[1]["jsondata"], R"({"Name":"ChestKeys","Value":4})");
+  EXPECT_EQ(holders[2]["name"], "SoundOn");
+  keys->Value = 0;
+  CreateCenter({level, keys, sound});
+  EXPECT_EQ(keys->Value, 4);
+}
+
+TEST_F(DataCenterTest, SavesOnPauseAndQuit) {
+  engine::PlayerPrefs::SetInt("FRESHBUILD", 1);
+  auto* dc = CreateCenter({level, keys});
+  level->Value = 3;
+  dc->OnApplicationPause(false);
+  EXPECT_EQ(Document()["saveDataHolders"][0]["jsondata"], R"({"Name":"PlayerLevel","Value":0})");
+  dc->OnApplicationPause(true);
+  EXPECT_EQ(Document()["saveDataHolders"][0]["jsondata"], R"({"Name":"PlayerLevel","Value":3})");
+  keys->Value = 9;
+  dc->OnApplicationQuit();
+  EXPECT_EQ(Document()["saveDataHolders"][1]["jsondata"], R"({"Name":"ChestKeys","Value":9})");
+}
+
+TEST_F(DataCenterTest, DeepDocumentIsRefusedAndReplacedByTheNextSave) {
+  engine::PlayerPrefs::SetInt("FRESHBUILD", 1);
+  std::string deep = R"({"saveDataHolders":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  engine::PlayerPrefs::SetString("JsonData", deep);
+  level->Value = 4;
+  std::vector<std::string> errors;
+  const int sink = engine::Debug::AddSink([&](engine::LogLevel, const std::string& line) { errors.push_back(line); });
+  auto* dc = CreateCenter({level});
+  engine::Debug::RemoveSink(sink);
+  EXPECT_EQ(level->Value, 4);
+  EXPECT_EQ(errors, std::vector<std::string>{
+                        "DataCenter: saved document is nested deeper than 64 levels; keeping the current values"});
+  dc->SaveUsingSaveDataHolder();
+  EXPECT_EQ(Document()["saveDataHolders"][0]["name"], "PlayerLevel");
 }
