@@ -4,7 +4,8 @@
 #include "engine/ui/Image.h"
 
 void SimpleCOlorBlip::Blip() {
-  if (blipInProgress || !blipRandomSelection) return;
+  // A switched-off image cannot blink (and must not be left waiting for one).
+  if (blipInProgress || !blipRandomSelection || !isActiveAndEnabled()) return;
   blipInProgress = true;
   StartCoroutine(Blink());
 }
