@@ -70,7 +70,8 @@ void LocaliseGameScreens() {
   Apply("MenuCanvas", {{"LevelLabel", "LEVEL", Row::Level},
                        {"TapToStart", "TAP_TO_START", Row::Button},
                        {"GetExtraMoney", "FREE_COINS", Row::Button},
-                       {"btnShop", "SHOP", Row::Button}});
+                       {"btnShop", "SHOP", Row::Button},
+                       {"ChallengeLabel", "CHALLENGE"}});
   Apply("ResultCanvas", {{"EndTitle", "LEVEL_OVER"}, {"RestartButton", "CONTINUE", Row::Button}});
   Apply("BigWeapon", {{"BigWeaponTitle", "BIG_KNIFE"},
                       {"BigWeaponHint", "BIG_KNIFE_HINT"},
