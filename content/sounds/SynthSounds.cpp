@@ -248,6 +248,9 @@ void RegisterSounds() {
       table->allClips.push_back(engine::AssetDatabase::Instance().Get<engine::AudioClip>(path));
     return table;
   });
+  // The effects are made now, at load: made on first use, the first win's chime cost a
+  // long frame mid-play. The music starts with the menu and is made then.
+  for (const char* path : kSoundTable) db.Load(path);
 }
 
 }  // namespace content

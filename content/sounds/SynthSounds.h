@@ -71,8 +71,8 @@ class SynthSounds {
   static std::unique_ptr<engine::AudioClip> Music();
 };
 
-// Registers every clip with the AssetDatabase under kSoundPaths (each is synthesized the
-// first time it is loaded) and the clip table.
+// Registers every clip with the AssetDatabase under kSoundPaths, and the clip table, and
+// synthesizes the effects at once; the music is synthesized the first time it is loaded.
 void RegisterSounds();
 
 }  // namespace content
