@@ -299,6 +299,9 @@ void BuildGameScene() {
   BuildDailyPanels(knife);
   WireRunFlow();
   BuildLevelEndStandIns();
+  BuildAbTestObjects();
+  BuildPrivacyEntry();
+  SyncAmbience();
   BuildGamePresentation(knife);
   LocaliseGameScreens();
   LocaliseShopScreens();

@@ -28,6 +28,7 @@ void BuildLoadingScene() {
   }
   BuildAdManager();
   BuildLocalization();
+  BuildAmbience();
 
   engine::Canvas* canvas = ui::MakeCanvas("LoadingCanvas", 0);
   engine::Transform* root = &canvas->transform();

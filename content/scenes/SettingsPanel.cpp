@@ -132,9 +132,9 @@ void BuildSettings() {
   });
   settings->kf = &kf->gameObject();
   settings->fkEmail = ui::MakeLabel("fkEmail", b, "", 40, ui::Palette::Ink(), {0.5f, 0.27f}, {800, 70});
-  Button("btnPrivacy", b, "隐私政策", {0.28f, 0.19f}, {360, 100}, service)
+  Button("btnSettingsPrivacy", b, "隐私政策", {0.28f, 0.19f}, {360, 100}, service)
       ->onClick.AddPersistent(settings, &SettingsManager::OnClickPrivacyPolicy);
-  Button("btnAgreement", b, "用户协议", {0.72f, 0.19f}, {360, 100}, service)
+  Button("btnSettingsAgreement", b, "用户协议", {0.72f, 0.19f}, {360, 100}, service)
       ->onClick.AddPersistent(settings, &SettingsManager::OnClickUserAgreement);
   engine::Button* close =
       Button("btnCloseSettings", b, "CLOSE", {0.5f, 0.07f}, {480, 120}, ui::Palette::Primary());
