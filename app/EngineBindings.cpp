@@ -6,13 +6,16 @@
 
 #include "app/FlowProbe.h"
 #include "app/GameHost.h"
+#include "app/JsonLines.h"
 #include "app/KnifeProbe.h"
 #include "app/UiProbe.h"
+#include "engine/audio/AudioJournal.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/HttpGet.h"
 #include "engine/platform/Requests.h"
@@ -83,11 +86,19 @@ void BindPlatform(GameHost& host) {
   engine::Requests::ClearQuit();
   engine::Requests::SetActing(!o.headless);
   engine::Haptics::Clear();
+  engine::AudioJournal::Clear();
+  engine::Device::SetSystemLanguage(o.lang);
 
   GameProbe& p = host.probe();
   p.setClock = [](const IsoTime& t) { engine::WallClock::Set(ToDateTime(t)); };
   p.advanceClock = [](double s) { engine::WallClock::Advance(s); };
   p.drainHaptics = [] { return engine::Haptics::Drain(); };
+  p.drainAudio = [] {
+    nlohmann::json out = nlohmann::json::array();
+    for (const engine::AudioStart& a : engine::AudioJournal::Drain())
+      out.push_back({{"clip", a.clip}, {"pitch", JsonLines::Number(a.pitch)}});
+    return out;
+  };
   p.exitRequested = [] { return engine::Requests::QuitRequested(); };
   // The simulator journals the pay and core calls (exit dialog, more games, web pages) that
   // the platform's requests then carry out, so its journal alone is the SDK's record.

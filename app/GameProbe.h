@@ -4,11 +4,10 @@
 // exist; an empty slot means the service is absent in this build, and the runner reports
 // that instead of guessing.
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "app/IsoTime.h"
 #include "engine/core/Vector.h"
@@ -40,6 +39,8 @@ struct GameProbe {
   // Entries since the last call.
   std::function<nlohmann::json()> drainSdkJournal;
   std::function<std::vector<std::string>()> drainHaptics;
+  // Clips started since the last call: {"clip": name, "pitch": p}.
+  std::function<nlohmann::json()> drainAudio;
   // SDK changes during a run: "ready", "result", "switch", "param", "remote". An empty
   // result means it was applied; otherwise the reason it was not.
   std::function<std::string(const std::string& what, const std::string& name, const std::string& value)> sdk;

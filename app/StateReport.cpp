@@ -73,6 +73,7 @@ json DumpState(GameProbe& probe, std::vector<std::string> logLines, std::vector<
       {"active", probe.activeUi ? json(probe.activeUi()) : json::array()},
       {"sdk", probe.drainSdkJournal ? probe.drainSdkJournal() : json::array()},
       {"haptics", probe.drainHaptics ? json(probe.drainHaptics()) : json::array()},
+      {"audio", probe.drainAudio ? probe.drainAudio() : json::array()},
       {"events", std::move(events)},
       {"log", std::move(logLines)},
   };

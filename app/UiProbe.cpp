@@ -54,10 +54,21 @@ void BindUiProbe(GameProbe& probe) {
     return ScreenRect{r.x, r.y, r.width, r.height};
   };
   probe.inspectExtras = [](engine::GameObject& go, nlohmann::json& out) {
+    // The text shown: a label switched off for a converted copy (other scripts) gives way
+    // to the first child label that is on.
     const engine::TextBase* label = go.GetComponent<engine::TextBase>();
-    if (!label) label = go.GetComponentInChildren<engine::TextBase>(true);
+    if (!label || !label->enabled()) {
+      const engine::TextBase* shown = nullptr;
+      for (const engine::TextBase* t : go.GetComponentsInChildren<engine::TextBase>(true))
+        if (t != label && t->enabled()) {
+          shown = t;
+          break;
+        }
+      if (shown || !label) label = shown ? shown : go.GetComponentInChildren<engine::TextBase>(true);
+    }
     if (label) out["text"] = label->text();
-    if (const auto* image = go.GetComponent<engine::Image>()) out["fill"] = JsonLines::Number(image->fillAmount());
+    if (const auto* image = go.GetComponent<engine::Image>())
+      out["fill"] = JsonLines::Number(image->fillAmount());
     if (const auto* g = go.GetComponent<engine::Graphic>()) {
       const engine::Color c = g->color();
       out["color"] = {JsonLines::Number(c.r), JsonLines::Number(c.g), JsonLines::Number(c.b),

@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/scenes/PresentationObjects.h"
 #include "content/scenes/Scenes.h"
 #include "content/shop/KnifeCatalogue.h"
 #include "content/sounds/SynthSounds.h"
@@ -15,6 +16,7 @@ void RegisterContent() {
   RegisterValues();
   RegisterSounds();
   shop::RegisterCatalogue();
+  scenes::RegisterPresentationAssets();
   RegisterScenes();
   // Once per run, before the first scene: the device's rank clips every scene's cameras.
   Tarvex::Analysis::Optimization::AutoQuality::AssessQuality();

@@ -3,8 +3,7 @@
 #include <array>
 
 #include "content/course/CourseLayers.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
+#include "content/sounds/SynthSounds.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
@@ -13,11 +12,11 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
-#include "game/data/BoolValue.h"
 #include "game/knife/IAmBox.h"
 #include "game/knife/KnifeTarget.h"
 #include "game/knife/TriggerDeath.h"
+#include "game/presentation/ParticleWorker.h"
+#include "game/presentation/PlaySound.h"
 #include "game/util/Taggable.h"
 #include "game/util/TagsHolder.h"
 
@@ -95,18 +94,12 @@ GameObject* MakePlank(const char* name, float z0, float z1, float top, float wid
 }
 
 namespace {
-// The puff a target gives when it is cut: a burst in the colour of its inside.
-void AddCutPuff(GameObject* target, engine::Color inside) {
-  GameObject* puff = GameObject::Create("CutPuff", &target->transform());
-  auto* ps = puff->AddComponent<engine::ParticleSystem>();
-  ps->lifetime = 0.55f;
-  ps->startSpeed = 3.2f;
-  ps->startSize = 0.16f;
-  ps->endSize = 0.04f;
-  ps->startColor = inside;
-  ps->endColor = inside.WithAlpha(0);
-  ps->gravityModifier = 0.6f;
-  ps->coneAngle = 80;
+// A cut target's puff (a pooled copy in the colour of its inside) and its chop.
+void AddCutEffect(GameObject* target, KnifeTarget* t, int colorIndex) {
+  auto* worker = target->AddComponent<ParticleWorker>();
+  worker->selectedid = colorIndex % static_cast<int>(kTargetColors.size());
+  t->UseNewSound = true;
+  target->AddComponent<PlaySound>()->selectedSoundIDs = {kSoundCut};
 }
 }  // namespace
 
@@ -122,7 +115,7 @@ GameObject* MakeTarget(const char* name, Vector3 base, int colorIndex, engine::T
   go->AddComponent<engine::MeshCollider>(mesh);
   auto* t = go->AddComponent<KnifeTarget>();
   t->capMat = Mat(Palette::TargetInside(colorIndex), "TargetInside");
-  AddCutPuff(go, Palette::TargetInside(colorIndex));
+  AddCutEffect(go, t, colorIndex);
   return go;
 }
 
@@ -142,7 +135,7 @@ GameObject* MakeStack(const char* name, Vector3 base, int count, TagsHolder* tag
     box->AddComponent<engine::BoxCollider>(size);
     auto* t = box->AddComponent<KnifeTarget>();
     t->capMat = Mat(Palette::TargetInside(i), "TargetInside");
-    AddCutPuff(box, Palette::TargetInside(i));
+    AddCutEffect(box, t, i);
   }
   return stack;
 }
@@ -183,14 +176,11 @@ GameObject* MakeCrate(const char* name, Vector3 base, float side) {
   const Vector3 size{side, side, side};
   Show(go, engine::MeshBuilder::Box(size, Palette::Crate()), Mat(Palette::Crate(), "Crate"));
   go->AddComponent<engine::BoxCollider>(size);
+  // A piece dropping in knocks: the box's sound entry for its hit.
   auto* box = go->AddComponent<IAmBox>();
-  engine::Ref<engine::AudioSource> knock(go->AddComponent<engine::AudioSource>());
-  box->OnBoxHit.AddPersistent([knock] {
-    auto& db = engine::AssetDatabase::Instance();
-    auto* soundOn = db.Get<DataSystem::BoolValue>("SoundOn");
-    auto* clip = db.Get<engine::AudioClip>("Sounds/thud");
-    if (knock && clip && (!soundOn || soundOn->MyValue())) knock->PlayOneShot(clip, 0.5f);
-  });
+  box->myIndexes = {{"ONCustomMethod01", kSoundStick}};
+  go->AddComponent<PlaySound>();
+  box->OnBoxHit.AddPersistent(box, &IAmBox::PlayONCustomMethod01);
   return go;
 }
 

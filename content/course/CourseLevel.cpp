@@ -1,8 +1,6 @@
 #include "content/Wiring.h"
 #include "content/course/KnifePrefab.h"
 #include "content/course/TestCourse.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -12,8 +10,6 @@
 #include "game/data/GameEventListeners.h"
 #include "game/data/IntValue.h"
 #include "game/knife/CheckPointRestart.h"
-#include "game/knife/KnifeCollisionChecker.h"
-#include "game/knife/KnifeMover.h"
 #include "game/presentation/CallHaptic.h"
 #include "game/score/ScoreManager.h"
 #include "game/world/CourseCamera.h"
@@ -68,30 +64,6 @@ void BuildRunSwitch() {
   });
 }
 
-// One sound for each thing the player does: the flip, a cut, a stick, a death, a win.
-void BuildLevelSounds(GameObject* knife) {
-  GameObject* go = GameObject::Create("LevelSounds");
-  engine::Ref<engine::AudioSource> src(go->AddComponent<engine::AudioSource>());
-  auto play = [src](const char* path, float volume) {
-    return [src, path, volume] {
-      auto* on = Bool("SoundOn");
-      auto* clip = Db().Get<engine::AudioClip>(path);
-      if (src && clip && (!on || on->MyValue())) src->PlayOneShot(clip, volume);
-    };
-  };
-  Listen(go, "OnTargetCutPositionMultiplierScenario")
-      ->OnRaiseVector3.AddPersistent([chop = play("Sounds/chop", 1.0f)](engine::Vector3) { chop(); });
-  Listen(go, "OnTargetCutCustomScore")
-      ->OnRaiseIntVector3.AddPersistent([coin = play("Sounds/coin", 0.8f)](int, engine::Vector3) { coin(); });
-  Listen(go, "OnGameRestartRequest")->OnRaiseEmpty.AddPersistent(play("Sounds/fail", 0.9f));
-  Listen(go, "OnGameSuccess")->OnRaiseEmpty.AddPersistent(play("Sounds/win", 0.9f));
-  if (!knife) return;
-  if (auto* mover = knife->GetComponent<KnifeMover>())
-    mover->OnKnifeJump.AddPersistent(play("Sounds/swoosh", 0.6f));
-  if (auto* checker = knife->GetComponent<KnifeCollisionChecker>())
-    checker->OnSafeSpotStab.AddPersistent(play("Sounds/thud", 0.9f));
-}
-
 }  // namespace
 
 void BuildLevelObjects(GameObject* knife, GameObject* camera) {
@@ -100,7 +72,6 @@ void BuildLevelObjects(GameObject* knife, GameObject* camera) {
   GameObject::Create("CallHaptic")->AddComponent<CallHaptic>()->vibrationON = Bool("VibrationOn");
   BuildCheckPointRestart();
   BuildRunSwitch();
-  BuildLevelSounds(knife);
 
   if (!camera) {
     camera = GameObject::Create("Main Camera");

@@ -7,6 +7,7 @@
 #include "content/course/CourseLayers.h"
 #include "content/course/KnifePrefab.h"
 #include "content/course/WheelEnd.h"
+#include "content/sounds/SynthSounds.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -24,6 +25,7 @@
 #include "game/knife/SafePointReached.h"
 #include "game/knife/SlabHandler.h"
 #include "game/presentation/BlipManager.h"
+#include "game/presentation/PlaySoundClip.h"
 #include "game/world/FinishLine.h"
 
 namespace content {
@@ -143,6 +145,10 @@ void BuildFinish(float z0, CourseLayout& layout) {
     handler->mainScore = Int("MainScore");
     handler->extraScore = Int("ExtraScore");
     handler->IAmHit.AddPersistent(line, &FinishLine::OnSlabHit);
+    // The slab rings when the knife lands on it.
+    auto* ring = slab->AddComponent<PlaySoundClip>();
+    ring->selectedSoundID = kSoundSlab;
+    handler->IAmHit.AddPersistent(ring, static_cast<void (PlaySoundClip::*)()>(&PlaySoundClip::PlaySound));
     auto* blip = slab->AddComponent<BlipManager>();
     blip->blipToMat = engine::Material::Create(Color::Lerp(c, Color::white(), 0.7f), "SlabBlip");
   }

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/NativeAdManger.h"
 #include "game/data/IntValue.h"
+#include "game/presentation/CopyColorFromImage.h"
 
 namespace content::scenes {
 
@@ -24,7 +25,9 @@ void RegisterAdPrefabs() {
     engine::Image* tip =
         ui::MakeImage("p_tip", nullptr, {0.5f, 0.5f}, {760, 120}, {0.1f, 0.1f, 0.12f, 0.85f}, 60);
     tip->SetRaycastTarget(false);
-    ui::MakeLabel("tip_txt", &tip->transform(), "", 44, engine::Color::white());
+    engine::PackageText* text = ui::MakeLabel("tip_txt", &tip->transform(), "", 44, engine::Color::white());
+    // The text fades with the tip.
+    text->gameObject().AddComponent<CopyColorFromImage>()->backgroundImage = tip;
     return &tip->gameObject();
   });
 }

@@ -51,10 +51,15 @@ void BuildAmbience() {
   if (!Db().IsRegistered(kAmbiencePath))
     Db().Register(kAmbiencePath, []() -> std::unique_ptr<engine::Asset> { return Ambience(); });
 
+  // It stays switched off until the game scene has read the saved sound switch: started
+  // here it would sound for a moment even when the player turned sound off.
   auto* go = engine::GameObject::Create("Ambience");
+  engine::DontDestroyOnLoad(go);
+  go->SetActive(false);
   auto* source = go->AddComponent<engine::AudioSource>();
   source->SetClip(Db().Get<engine::AudioClip>(kAmbiencePath));
   source->SetLoop(true);
+  source->SetPlayOnAwake(false);  // the keeper starts it, or not, by the switch
   source->SetVolume(0.5f);
   auto* keeper = go->AddComponent<PersistMe>();
   keeper->mysources = {source};
@@ -74,6 +79,10 @@ void SyncAmbience() {
   auto* sync = engine::GameObject::Create("AmbienceSync");
   Listen(sync, "ONAbSetupDone")->OnRaiseEmpty.AddPersistent([ref] {
     if (!ref) return;
+    if (!ref->gameObject().activeSelf()) {
+      ref->gameObject().SetActive(true);  // wakes in step with the saved switch
+      return;
+    }
     const bool on = ref->soundOn->Value;
     for (engine::AudioSource* source : ref->mysources)
       if (source && source->isPlaying() != on) {

@@ -4,7 +4,9 @@
 #include "content/Wiring.h"
 #include "content/course/TestCourse.h"
 #include "content/scenes/LevelEnd.h"
+#include "content/scenes/PresentationObjects.h"
 #include "content/scenes/Scenes.h"
+#include "content/scenes/ScreenTexts.h"
 #include "content/scenes/ShopObjects.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/WorldObjects.h"
@@ -279,6 +281,9 @@ void BuildGameScene() {
   BuildAbTestObjects();
   BuildPrivacyEntry();
   SyncAmbience();
+  BuildGamePresentation(knife);
+  LocaliseGameScreens();
+  LocaliseShopScreens();
 }
 
 }  // namespace content::scenes

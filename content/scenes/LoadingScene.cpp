@@ -1,5 +1,7 @@
 // Scene 0: the loading screen and the objects that live for the whole process.
+#include "content/scenes/PresentationObjects.h"
 #include "content/scenes/Scenes.h"
+#include "content/scenes/ScreenTexts.h"
 #include "content/scenes/UiKit.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Runtime.h"
@@ -25,6 +27,7 @@ void BuildLoadingScene() {
             "ScriptableRemoteConfigSettings");
   }
   BuildAdManager();
+  BuildLocalization();
   BuildAmbience();
 
   engine::Canvas* canvas = ui::MakeCanvas("LoadingCanvas", 0);
@@ -49,6 +52,7 @@ void BuildLoadingScene() {
   screen->icon = &icon->gameObject();
   ui::MakeLabel("loadingText", &loaderGo->transform(), "正在加载中......", 48, ui::Palette::Ink(),
                 {0.5f, 0.2f}, {900, 90});
+  LocaliseLoadingScreen();
 }
 
 }  // namespace content::scenes

@@ -1,5 +1,6 @@
 // Scene 2: the map between levels, with the button that goes on to the game scene.
 #include "content/scenes/Scenes.h"
+#include "content/scenes/ScreenTexts.h"
 #include "content/scenes/UiKit.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/ui/Button.h"
@@ -34,6 +35,7 @@ void BuildMapScene() {
   button->onClick.AddPersistent([restart] {
     if (restart) restart->LoadPlayScene();
   });
+  LocaliseMapScreen();
 }
 
 }  // namespace content::scenes

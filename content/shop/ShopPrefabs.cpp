@@ -1,6 +1,7 @@
 #include "content/shop/ShopPrefabs.h"
 
 #include "content/Wiring.h"
+#include "content/scenes/Localize.h"
 #include "content/scenes/UiKit.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
@@ -53,11 +54,14 @@ void BuildItemButton(engine::Transform* grid, int index, engine::Vector2 anchor)
       kit::MakeLabel("price", &go.transform(), "", 42, kit::Palette::Ink(), {0.5f, 0.12f}, {220, 60});
   h->img_unlockedShowUse = kit::MakeImage("useMark", &go.transform(), {0.5f, 0.12f}, {160, 56}, kGreen, 28);
   h->img_unlockedShowUse->SetRaycastTarget(false);
-  kit::MakeLabel("Text", &h->img_unlockedShowUse->transform(), "USE", 38, engine::Color::white());
+  kit::Localize(
+      kit::MakeLabel("Text", &h->img_unlockedShowUse->transform(), "USE", 38, engine::Color::white()), "USE");
   h->img_selectionImage = kit::MakeImage("selectionFrame", &go.transform(), {0.5f, 0.12f}, {220, 56},
                                          kit::Palette::Primary(), 28);
   h->img_selectionImage->SetRaycastTarget(false);
-  kit::MakeLabel("Text", &h->img_selectionImage->transform(), "SELECTED", 34, engine::Color::white());
+  kit::Localize(
+      kit::MakeLabel("Text", &h->img_selectionImage->transform(), "SELECTED", 34, engine::Color::white()),
+      "SELECTED");
   h->OnShopRefresh = Event("OnShopRefresh");
   h->selectedItem = Int("SelectedItem");
   button->onClick.AddPersistent(h, &ShopUI::PageItemHandler::OnButtonClickedInvoker);
@@ -80,7 +84,9 @@ GameObject* BuildPage() {
   // A pointer press starts the roulette (a relay, not a button).
   engine::Image* random = kit::MakeImage("RandomUnlock", &page.transform(), {0.5f, 0.1f}, {560, 120},
                                          {0.55f, 0.36f, 0.9f, 1}, 60);
-  kit::MakeLabel("Text", &random->transform(), "RANDOM KNIFE  1000", 50, engine::Color::white());
+  kit::Localize(
+      kit::MakeLabel("Text", &random->transform(), "RANDOM KNIFE  1000", 50, engine::Color::white()),
+      "RANDOM_KNIFE");
   random->gameObject().AddComponent<ShopUI::RandomUnlockClickHandler>()->OnRandomClicked.AddPersistent(
       manager, &ShopUI::PageManager::RandomUnlockOneItem);
   manager->btn_BuyOnThisPage = &random->gameObject();
@@ -91,6 +97,7 @@ GameObject* BuildPage() {
   extra->onClick.AddPersistent([] {
     if (auto* rw = engine::FindObjectOfType<GetExtraMoneyRW>(true)) rw->GetExtraMoney();
   });
+  kit::LocalizeButton(&extra->gameObject(), "FREE_COINS_VIDEO");
   manager->btn_GetExtraMoneyRW = &extra->gameObject();
   layout->getExtraMoneyButton = &engine::RectTransform::Of(extra->gameObject());
   return &page;
@@ -104,6 +111,7 @@ GameObject* BuildTab() {
   auto* tab = image->gameObject().AddComponent<ShopUI::PageTabBTN>();
   tab->myImg = image;
   tab->pageTabName = kit::MakeLabel("pageTabName", &image->transform(), "", 50, engine::Color::white());
+  kit::Localize(&tab->pageTabName->gameObject(), "");  // keyed by its page's name
   button->onClick.AddPersistent(tab, &ShopUI::PageTabBTN::TabClicked);
   return &image->gameObject();
 }

@@ -8,6 +8,7 @@
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
+#include "game/presentation/SoundClipsHolder.h"
 
 namespace content {
 
@@ -182,17 +183,74 @@ std::unique_ptr<engine::AudioClip> SynthSounds::Music() {
   return b.Finish("music", kMusicPeak, /*loop=*/true);
 }
 
+std::unique_ptr<engine::AudioClip> SynthSounds::Knock() {
+  Buffer b(0.22f);
+  b.Note(0, 0.22f, 240, 0.9f, 0.03f, {1.0f, 0.5f, 0.3f, 0.2f});
+  b.Note(0.05f, 0.12f, 310, 0.35f, 0.02f, {1.0f, 0.4f});
+  FilteredNoise(
+      b, 0, 0.06f, 53, 1.5f, [](float) { return 1800.0f; }, [](float u) { return 0.8f * (1 - u); });
+  return b.Finish("knock", kEffectPeak);
+}
+
+std::unique_ptr<engine::AudioClip> SynthSounds::Death() {
+  Buffer b(0.7f);
+  float phase = 0;
+  for (int i = 0; i < b.size(); ++i) {
+    const float t = static_cast<float>(i) / kRate;
+    const float freq = 60.0f + 260.0f * std::exp(-t / 0.15f);
+    phase += kTwoPi * freq / kRate;
+    const float env = std::exp(-t / 0.25f) * std::min(1.0f, t / 0.003f);
+    b.at(i) += env * (std::sin(phase) + 0.35f * std::sin(3 * phase));
+  }
+  FilteredNoise(
+      b, 0, 0.35f, 61, 0.9f, [](float u) { return 2400.0f - 2000.0f * u; },
+      [](float u) { return 0.9f * std::exp(-u * 4.0f); });
+  return b.Finish("death", kEffectPeak);
+}
+
+std::unique_ptr<engine::AudioClip> SynthSounds::Key() {
+  Buffer b(0.5f);
+  const float notes[] = {1174.66f, 1567.98f, 2349.32f};  // D6 G6 D7
+  for (int i = 0; i < 3; ++i) b.Note(0.06f * i, 0.5f - 0.06f * i, notes[i], 0.6f, 0.12f, {1.0f, 0, 0.15f});
+  return b.Finish("key", kEffectPeak * 0.9f);
+}
+
+std::unique_ptr<engine::AudioClip> SynthSounds::Slab() {
+  Buffer b(0.6f);
+  // Inharmonic partials ring like struck metal.
+  b.Note(0, 0.6f, 660, 0.7f, 0.18f, {1.0f});
+  b.Note(0, 0.6f, 660 * 2.76f, 0.3f, 0.09f, {1.0f});
+  b.Note(0, 0.6f, 660 * 5.4f, 0.15f, 0.05f, {1.0f});
+  FilteredNoise(
+      b, 0, 0.02f, 67, 1.0f, [](float) { return 3000.0f; }, [](float u) { return 0.5f * (1 - u); });
+  return b.Finish("slab", kEffectPeak);
+}
+
+std::unique_ptr<engine::AudioClip> SynthSounds::WheelTick() {
+  Buffer b(0.04f);
+  b.Note(0, 0.04f, 2600, 1.0f, 0.005f, {1.0f, 0.2f});
+  return b.Finish("wheeltick", kEffectPeak * 0.7f);
+}
+
 void RegisterSounds() {
   using Make = std::unique_ptr<engine::AudioClip> (*)();
-  constexpr Make makers[] = {SynthSounds::Swoosh, SynthSounds::Chop, SynthSounds::Thud, SynthSounds::Coin,
-                             SynthSounds::Click,  SynthSounds::Fail, SynthSounds::Win,  SynthSounds::Music};
+  constexpr Make makers[] = {SynthSounds::Swoosh,   SynthSounds::Chop,  SynthSounds::Thud, SynthSounds::Coin,
+                             SynthSounds::Click,    SynthSounds::Fail,  SynthSounds::Win,  SynthSounds::Music,
+                             SynthSounds::Knock,    SynthSounds::Death, SynthSounds::Key,  SynthSounds::Slab,
+                             SynthSounds::WheelTick};
   static_assert(std::size(makers) == kSoundPaths.size());
   engine::AssetDatabase& db = engine::AssetDatabase::Instance();
   for (size_t i = 0; i < kSoundPaths.size(); ++i)
     db.Register(kSoundPaths[i], [make = makers[i]]() -> std::unique_ptr<engine::Asset> { return make(); });
+  db.Register("GameSettings/SoundClipsHolder", []() -> std::unique_ptr<engine::Asset> {
+    auto table = std::make_unique<SoundClipsHolder>();
+    for (const char* path : kSoundTable)
+      table->allClips.push_back(engine::AssetDatabase::Instance().Get<engine::AudioClip>(path));
+    return table;
+  });
   // The effects are made now, at load: made on first use, the first win's chime cost a
   // long frame mid-play. The music starts with the menu and is made then.
-  for (size_t i = 0; i + 1 < kSoundPaths.size(); ++i) db.Load(kSoundPaths[i]);
+  for (const char* path : kSoundTable) db.Load(path);
 }
 
 }  // namespace content

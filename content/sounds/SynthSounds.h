@@ -8,10 +8,32 @@
 
 namespace content {
 
-// Asset paths of the clips, in the order a clip table lists them.
-inline constexpr std::array<const char*, 8> kSoundPaths = {
-    "Sounds/swoosh", "Sounds/chop", "Sounds/thud", "Sounds/coin",
-    "Sounds/click",  "Sounds/fail", "Sounds/win",  "Sounds/music",
+// Asset paths of the clips.
+inline constexpr std::array<const char*, 13> kSoundPaths = {
+    "Sounds/swoosh", "Sounds/chop", "Sounds/thud",      "Sounds/coin",  "Sounds/click",
+    "Sounds/fail",   "Sounds/win",  "Sounds/music",     "Sounds/knock", "Sounds/death",
+    "Sounds/key",    "Sounds/slab", "Sounds/wheeltick",
+};
+
+// Sound ids: positions in the clip table "GameSettings/SoundClipsHolder".
+enum SoundId : int {
+  kSoundFlip = 0,
+  kSoundCut,
+  kSoundStick,
+  kSoundKnockBack,
+  kSoundDeath,
+  kSoundKey,
+  kSoundCoin,
+  kSoundSlab,
+  kSoundWin,
+  kSoundFail,
+  kSoundButton,
+  kSoundWheel,
+};
+// The clip of each sound id, in id order.
+inline constexpr std::array<const char*, 12> kSoundTable = {
+    "Sounds/swoosh", "Sounds/chop", "Sounds/thud", "Sounds/knock", "Sounds/death", "Sounds/key",
+    "Sounds/coin",   "Sounds/slab", "Sounds/win",  "Sounds/fail",  "Sounds/click", "Sounds/wheeltick",
 };
 
 class SynthSounds {
@@ -35,12 +57,22 @@ class SynthSounds {
   static std::unique_ptr<engine::AudioClip> Fail();
   // A rising major arpeggio that rings out.
   static std::unique_ptr<engine::AudioClip> Win();
+  // The handle bouncing off: a dull, hollow knock with a short rattle.
+  static std::unique_ptr<engine::AudioClip> Knock();
+  // Falling into the deadly ground: a low sweep down under a burst of noise.
+  static std::unique_ptr<engine::AudioClip> Death();
+  // A key picked up: a bright three-note jingle.
+  static std::unique_ptr<engine::AudioClip> Key();
+  // Landing on a prize slab: a short metallic ring.
+  static std::unique_ptr<engine::AudioClip> Slab();
+  // One tick of the prize wheel's pointer.
+  static std::unique_ptr<engine::AudioClip> WheelTick();
   // An eight-second loop (four bars at 120 BPM) that wraps seamlessly.
   static std::unique_ptr<engine::AudioClip> Music();
 };
 
-// Registers every clip with the AssetDatabase under kSoundPaths and synthesizes the
-// effects at once; the music is synthesized the first time it is loaded.
+// Registers every clip with the AssetDatabase under kSoundPaths, and the clip table, and
+// synthesizes the effects at once; the music is synthesized the first time it is loaded.
 void RegisterSounds();
 
 }  // namespace content

@@ -4,6 +4,7 @@
 
 #include "content/Wiring.h"
 #include "content/course/CourseKit.h"
+#include "content/sounds/SynthSounds.h"
 #include "content/world/ScreenLabel.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +17,7 @@
 #include "game/data/IntValue.h"
 #include "game/knife/SlabHandler.h"
 #include "game/presentation/BlipManager.h"
+#include "game/presentation/PlaySoundClip.h"
 #include "game/world/FinishLine.h"
 #include "game/world/PrizeSlabsMaker.h"
 #include "game/world/TransformConnectionsHandler.h"
@@ -67,6 +69,10 @@ GameObject* BuildFinishPiece() {
     auto* handler = slab->AddComponent<SlabHandler>();
     handler->extraScore = Int("ExtraScore");
     handler->IAmHit.AddPersistent(line, &FinishLine::OnSlabHit);
+    // The slab rings when the knife lands on it.
+    auto* ring = slab->AddComponent<PlaySoundClip>();
+    ring->selectedSoundID = kSoundSlab;
+    handler->IAmHit.AddPersistent(ring, static_cast<void (PlaySoundClip::*)()>(&PlaySoundClip::PlaySound));
     auto* blip = slab->AddComponent<BlipManager>();
     blip->blipToMat = engine::Material::Create(Color::Lerp(c, Color::white(), 0.7f), "SlabBlip");
   }

@@ -5,6 +5,7 @@
 #include "content/Wiring.h"
 #include "content/course/CourseKit.h"
 #include "content/course/CourseLayers.h"
+#include "content/sounds/SynthSounds.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Shapes.h"
@@ -20,6 +21,7 @@
 #include "game/knife/KnifeTarget.h"
 #include "game/knife/SafePointReached.h"
 #include "game/knife/SmallComponents.h"
+#include "game/presentation/PlaySound.h"
 #include "game/world/MoveMe.h"
 #include "game/world/RotateMe.h"
 #include "game/world/SlabManager.h"
@@ -86,6 +88,8 @@ void Coin(GameObject* root, Vector3 at) {
   auto* t = coin->AddComponent<KnifeTarget>();
   t->customScore = 5;
   t->capMat = engine::Material::Create({1, 0.93f, 0.6f, 1}, "CoinInside");
+  t->UseNewSound = true;
+  coin->AddComponent<PlaySound>()->selectedSoundIDs = {kSoundCoin};
   coin->AddComponent<rotateCoin>();
 }
 

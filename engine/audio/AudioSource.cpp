@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioJournal.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -31,6 +32,7 @@ void AudioSource::Play() {
     return;
   }
   if (!clip_) return;
+  AudioJournal::Record(clip_->name(), pitch_);
   main_ = AudioVoice{clip_, 0.0, 1.0f, loop_};
   mainPlaying_ = true;
   paused_ = false;
@@ -58,6 +60,7 @@ void AudioSource::PlayOneShot(AudioClip* c, float volumeScale) {
     Debug::LogWarning("PlayOneShot was called with a null audio clip (" + gameObject().name() + ")");
     return;
   }
+  AudioJournal::Record(c->name(), pitch_);
   oneShots_.push_back(AudioVoice{c, 0.0, std::max(volumeScale, 0.0f), false});
 }
 

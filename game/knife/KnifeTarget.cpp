@@ -2,17 +2,20 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/ParticleSystem.h"
 #include "game/data/BoolValue.h"
 #include "game/data/GameEvent.h"
 #include "game/data/GlobalEventHolder.h"
 #include "game/data/IntValue.h"
+#include "game/presentation/ParticleWorker.h"
+#include "game/presentation/PlaySound.h"
+#include "game/presentation/PlaySoundClip.h"
 
 void KnifeTarget::Start() {
   if (auto* g = DataSystem::GlobalEventHolder::_aInstance(); g && g->OnItargetableRaise)
     g->OnItargetableRaise->RaiseITargetable(this);
   myCollider = GetComponent<engine::Collider>();
-  pWorker = GetComponentInChildren<engine::ParticleSystem>();
+  pWorker = GetComponentInChildren<ParticleWorker>();
+  psc = GetComponent<PlaySoundClip>();
 }
 
 void KnifeTarget::Hit() {
@@ -26,17 +29,22 @@ void KnifeTarget::Hit() {
     if (g->OnTargetCut) g->OnTargetCut->RaiseITargetable(this);
     if (g->OnTargetCutPositionMultiplierScenario) g->OnTargetCutPositionMultiplierScenario->RaiseVector3(pos);
   }
-  if (pWorker) {
-    // The effect outlives the target, which gives way to its pieces.
-    pWorker->transform().SetParent(nullptr, true);
-    pWorker->Emit(10);
-    engine::Destroy(&pWorker->gameObject(), pWorker->lifetime + 0.5f);
-    pWorker = nullptr;
-  }
+  if (pWorker) pWorker->PlayParticle();
   OnCut.Invoke();
   if (!cutBySeparation && myCollider) {
     engine::Destroy(myCollider);
     myCollider = nullptr;
   }
   used = true;
+  defaultEventcall.Invoke();
+  if (UseNewSound) {
+    if (PlaySound* ps = MyPlaySound()) {
+      if (playDefault)
+        ps->PlayDefault();
+      else
+        ps->PlayRandom();
+    }
+  } else if (psc) {
+    psc->PlaySound();
+  }
 }

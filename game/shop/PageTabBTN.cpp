@@ -2,13 +2,21 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/LocalizationUIText.h"
 #include "game/shop/PageTabsHandler.h"
 
 namespace ShopUI {
 
 void PageTabBTN::SetPageName(const std::string& name) {
   pageName = name;
-  if (pageTabName) pageTabName->SetText(name);
+  if (!pageTabName) return;
+  // The page name is the tab's translation key.
+  if (auto* text = pageTabName->GetComponent<LocalizationUIText>()) {
+    text->key = name;
+    text->Localise();
+  } else {
+    pageTabName->SetText(name);
+  }
 }
 
 void PageTabBTN::SetSelected(bool on) {

@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
-#include "game/world/IPooler.h"
+#include "game/data/IPooler.h"
 
 class GameParticlesHolder;
 

@@ -10,6 +10,8 @@ A scenario file is a runner script plus directive lines starting with "#!":
   #! has 0: {"dump": {"sdk": [{"call": "x"}]}}     the same, but each expected list element
                                                    may match any element of the actual list
   #! stderr: usage                                 standard error contains this text
+  #! file: lang/English.xml @broken.xml            before the run, copy the file beside the
+                                                   scenario to that path in the data folder
 A line "---" starts another run of the game with the same data folder. A run whose args
 hold --autoplay plays the built-in player instead of a script (its commands are ignored).
 In an expectation, objects match when every expected key matches, "*" matches any value,
@@ -17,6 +19,7 @@ lists match element by element, and numbers match within 1e-6.
 """
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -60,10 +63,10 @@ def match(expected, actual, path="$", subset=False):
 
 
 def parse_runs(text, here):
-    runs = [{"script": [], "args": [], "exit": 0, "lines": None, "expect": [], "stderr": []}]
+    runs = [{"script": [], "args": [], "exit": 0, "lines": None, "expect": [], "stderr": [], "files": []}]
     for line in text.splitlines():
         if line.strip() == "---":
-            runs.append({"script": [], "args": [], "exit": 0, "lines": None, "expect": [], "stderr": []})
+            runs.append({"script": [], "args": [], "exit": 0, "lines": None, "expect": [], "stderr": [], "files": []})
             continue
         run = runs[-1]
         # Directives stay in the script as comments so error line numbers match the file.
@@ -80,6 +83,9 @@ def parse_runs(text, here):
             run["lines"] = int(value)
         elif directive == "stderr":
             run["stderr"].append(value)
+        elif directive == "file":
+            dest, src = value.split()
+            run["files"].append((dest, os.path.join(here, src[1:]) if src.startswith("@") else src))
         elif directive.startswith("expect "):
             run["expect"].append((int(directive.split()[1]), json.loads(value), False))
         elif directive.startswith("has "):
@@ -91,6 +97,10 @@ def parse_runs(text, here):
 
 def run_one(binary, run, data_dir, index):
     problems = []
+    for dest, src in run["files"]:
+        target = os.path.join(data_dir, dest)
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        shutil.copyfile(src, target)
     with tempfile.NamedTemporaryFile("w", suffix=".kcs", delete=False) as script:
         script.write("\n".join(run["script"]) + "\n")
     try:

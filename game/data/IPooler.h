@@ -1,5 +1,6 @@
 #pragma once
-// The effect pool's contract: a copy of the template at a pool index, handed out in
+// The effect pool's contract, shared by the pool (level world) and the effects that take
+// copies from it (presentation): a copy of the template at a pool index, handed out in
 // rotation; the caller activates, places and later deactivates it.
 namespace engine {
 class GameObject;
