@@ -31,7 +31,7 @@ TEST(Ambience, OutlivesSceneLoadsAndFollowsTheSoundSwitch) {
 
   // A lost level reloads the game scene; the same keeper goes on, with no second one.
   ASSERT_EQ(game.Run("tap\nuntil state PLAY 2\nwait 1.5\ntap\nwait 1.5\ntap\nwait 0.3\ntap\n"
-                     "until event OnGameFailed 3\nwait 0.5\nclick RestartButton\nuntil scene 1 2\n"
+                     "until event OnGameFailed 3\nuntil active retryButton 3\nclick retryButton\nuntil scene 1 2\n"
                      "until state MENU 10\n"),
             0);
   int keepers = 0;
