@@ -3,9 +3,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "app/GameHost.h"
+#include "game/data/GlobalDate.h"
 
 #ifdef KC_WINDOW
 #include "engine/audio/AudioSystem.h"
@@ -24,6 +26,26 @@ bool HasDisplay() {
     if (const char* v = std::getenv(name); v && *v) return true;
   return false;
 }
+// With KC_LAUNCH_MARKS set, the window writes the steady clock (seconds) when its first
+// frame is shown and when the menu first shows, so scripts/bench can time the launch.
+struct LaunchMarks {
+  bool on = std::getenv("KC_LAUNCH_MARKS") != nullptr;
+  bool first = false, menu = false;
+  static double Now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  }
+  void AfterPresent() {
+    if (!on) return;
+    if (!first) {
+      first = true;
+      std::fprintf(stderr, "launch-mark first-frame %.6f\n", Now());
+    }
+    if (!menu && std::strcmp(GlobalDate::GameStateName(), "MENU") == 0) {
+      menu = true;
+      std::fprintf(stderr, "launch-mark menu %.6f\n", Now());
+    }
+  }
+};
 void NoDisplay() {
   std::fprintf(stderr,
                "knifecourse: no display to open a window on. Run it headless (--headless) or under a "
@@ -63,6 +85,7 @@ int RunWindow(GameHost& host) {
   double played = 0;
   int status = 0;
   float dt = 1.0f / 60;
+  LaunchMarks marks;
   while (!host.quitting()) {
     if (!window->PollEvents()) break;
     host.Frame(dt);
@@ -73,6 +96,7 @@ int RunWindow(GameHost& host) {
       break;
     }
     window->Present();
+    marks.AfterPresent();
     const auto now = Clock::now();
     dt = std::chrono::duration<float>(now - last).count();
     last = now;

@@ -246,7 +246,7 @@ void BuildChallengePanel(engine::Button* entry) {
 }
 
 void BuildChallengeTitle(engine::GameObject* knife) {
-  engine::Canvas* canvas = MakeCanvas("ChallengeModeTitle", 15);
+  engine::Canvas* canvas = MakeCanvas("ChallengeModeTitle", 17);
   auto* title = canvas->gameObject().AddComponent<ChallengeModeTitle>();
   engine::Image* banner = MakeImage("titlePanel", &canvas->transform(), {0.5f, 0.86f}, {820, 220},
                                     {0.16f, 0.18f, 0.26f, 0.8f}, 40);

@@ -297,6 +297,9 @@ void BuildGameScene() {
   BuildDailyPanels(knife);
   WireRunFlow();
   BuildLevelEndStandIns();
+  BuildAbTestObjects();
+  BuildPrivacyEntry();
+  SyncAmbience();
 }
 
 }  // namespace content::scenes

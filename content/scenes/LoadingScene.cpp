@@ -25,6 +25,7 @@ void BuildLoadingScene() {
             "ScriptableRemoteConfigSettings");
   }
   BuildAdManager();
+  BuildAmbience();
 
   engine::Canvas* canvas = ui::MakeCanvas("LoadingCanvas", 0);
   engine::Transform* root = &canvas->transform();

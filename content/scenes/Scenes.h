@@ -29,6 +29,14 @@ void WireRunFlow();
 // The run's end and the picked-up key while the level-end screens are missing (see
 // LevelEndStandIns.cpp).
 void BuildLevelEndStandIns();
+// The menu's coin balance and cohort line, which follow the A/B switches.
+void BuildAbTestObjects();
+// The menu's privacy-policy button.
+void BuildPrivacyEntry();
+// The persistent ambient sound that follows the sound switch.
+void BuildAmbience();
+// Brings the ambience in step with the sound switch the game scene loads.
+void SyncAmbience();
 }  // namespace scenes
 
 }  // namespace content

@@ -190,6 +190,9 @@ void RegisterSounds() {
   engine::AssetDatabase& db = engine::AssetDatabase::Instance();
   for (size_t i = 0; i < kSoundPaths.size(); ++i)
     db.Register(kSoundPaths[i], [make = makers[i]]() -> std::unique_ptr<engine::Asset> { return make(); });
+  // The effects are made now, at load: made on first use, the first win's chime cost a
+  // long frame mid-play. The music starts with the menu and is made then.
+  for (size_t i = 0; i + 1 < kSoundPaths.size(); ++i) db.Load(kSoundPaths[i]);
 }
 
 }  // namespace content

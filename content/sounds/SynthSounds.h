@@ -39,8 +39,8 @@ class SynthSounds {
   static std::unique_ptr<engine::AudioClip> Music();
 };
 
-// Registers every clip with the AssetDatabase under kSoundPaths; each is synthesized the
-// first time it is loaded.
+// Registers every clip with the AssetDatabase under kSoundPaths and synthesizes the
+// effects at once; the music is synthesized the first time it is loaded.
 void RegisterSounds();
 
 }  // namespace content

@@ -246,6 +246,18 @@ void DestroyImmediate(Object* obj) {
 
 void Runtime::ProcessDestroys(bool force) {
   const double now = Time::time();
+  // Most frames nothing is due: leave the list and the object table alone then.
+  const bool anyDue =
+      force || std::any_of(destroys_.begin(), destroys_.end(),
+                           [now](const PendingDestroy& d) { return !*d.alive || d.due <= now + 1e-9; });
+  if (anyDue) RunDueDestroys(force, now);
+  if (freePending_) {
+    freePending_ = false;
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+  }
+}
+
+void Runtime::RunDueDestroys(bool force, double now) {
   std::vector<PendingDestroy> later;
   auto due = std::move(destroys_);
   destroys_.clear();
@@ -267,8 +279,6 @@ void Runtime::ProcessDestroys(bool force) {
   // Hooks run during the destruction may have asked for more.
   for (auto& d : destroys_) later.push_back(std::move(d));
   destroys_ = std::move(later);
-  // Free memory of destroyed objects.
-  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
 }
 
 void Runtime::DestroyComponentNow(Component* c) {
@@ -290,6 +300,7 @@ void Runtime::DestroyComponentNow(Component* c) {
 
 void Runtime::DestroyObjectNow(GameObject* go) {
   if (go->destroyed_) return;
+  freePending_ = true;
   if (go->activeInHierarchy()) DeactivateTree(*go);
   go->destroyed_ = true;
   const auto children = go->transform_.children();

@@ -132,6 +132,7 @@ class Runtime {
   void DestroyObjectNow(GameObject* go);
   void DestroyComponentNow(Component* c);
   void ProcessDestroys(bool force);
+  void RunDueDestroys(bool force, double now);
 
   uint64_t StartRoutine(Component* owner, Routine r);
   void StopRoutine(uint64_t id);
@@ -159,6 +160,7 @@ class Runtime {
   uint64_t nextRoutineId_ = 0;
   std::vector<InvokeEntry> invokes_;
   std::vector<PendingDestroy> destroys_;
+  bool freePending_ = false;  // an object was destroyed and its memory is still held
   std::vector<FrameSystem*> systems_;
   std::unique_ptr<AssetDatabase> assets_;
   std::unique_ptr<Resources> resources_;

@@ -79,12 +79,18 @@ bool MaterialCallback(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
 
 }  // namespace
 
+std::shared_ptr<btDefaultCollisionConfiguration> PhysicsWorld::SharedConfig() {
+  static const std::shared_ptr<btDefaultCollisionConfiguration> config =
+      std::make_shared<btDefaultCollisionConfiguration>();
+  return config;
+}
+
 struct PhysicsWorld::Bullet {
-  btDefaultCollisionConfiguration config;
-  btCollisionDispatcher dispatcher{&config};
+  std::shared_ptr<btDefaultCollisionConfiguration> config = SharedConfig();
+  btCollisionDispatcher dispatcher{config.get()};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, config.get()};
   Filter filter;
 };
 

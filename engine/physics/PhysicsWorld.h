@@ -12,6 +12,7 @@
 #include "engine/physics/ContactTracker.h"
 
 class btCollisionObject;
+class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
 class btCollisionShape;
 
@@ -66,6 +67,11 @@ class PhysicsWorld : public FrameSystem {
   void GatherContacts();
 
   struct Bullet;
+  // The collision configuration outlives the worlds: its manifold and algorithm pools
+  // (megabytes) are allocated once, not at every scene load. Each world returns every
+  // item to them, and the dispatcher, broadphase and solver are new with each world.
+  // Each world holds a reference, so the configuration outlives every world at exit too.
+  static std::shared_ptr<btDefaultCollisionConfiguration> SharedConfig();
   std::unique_ptr<Bullet> bullet_;
   btDiscreteDynamicsWorld* world_ = nullptr;
   std::vector<Collider*> colliders_;

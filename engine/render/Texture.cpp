@@ -9,15 +9,17 @@ namespace engine {
 
 Texture::Texture(int width, int height) { Resize(width, height); }
 
+Texture::Texture(int width, int height, GpuOnly) : cpuPixels_(false) { Resize(width, height); }
+
 void Texture::Resize(int width, int height) {
   width_ = std::max(1, width);
   height_ = std::max(1, height);
-  pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+  if (cpuPixels_) pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
   Touch();
 }
 
 void Texture::SetPixel(int x, int y, Color c) {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  if (!cpuPixels_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
   uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
   p[0] = static_cast<uint8_t>(Mathf::Clamp01(c.r) * 255 + 0.5f);
   p[1] = static_cast<uint8_t>(Mathf::Clamp01(c.g) * 255 + 0.5f);
@@ -27,6 +29,7 @@ void Texture::SetPixel(int x, int y, Color c) {
 }
 
 Color Texture::GetPixel(int x, int y) const {
+  if (!cpuPixels_) return Color::clear();
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
   const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
@@ -43,6 +46,7 @@ void Texture::Fill(Color c) {
 }
 
 void Texture::Blit(int x, int y, int w, int h, const uint8_t* rgba) {
+  if (!cpuPixels_) return;
   for (int row = 0; row < h; ++row) {
     const int ty = y + row;
     if (ty < 0 || ty >= height_) continue;

@@ -26,20 +26,29 @@ class Texture : public Object {
   uint64_t version() const { return version_; }
   void Touch() { ++version_; }
   virtual bool isRenderTarget() const { return false; }
+  // False for a texture whose pixels live only on the GPU: pixels() is empty, reads give
+  // clear black and writes are dropped.
+  bool hasCpuPixels() const { return cpuPixels_; }
 
   // A 1x1 white texture shared by untextured draws.
   static std::shared_ptr<Texture> White();
+
+ protected:
+  struct GpuOnly {};
+  Texture(int width, int height, GpuOnly);
 
  private:
   int width_, height_;
   std::vector<uint8_t> pixels_;
   uint64_t version_ = 1;
+  bool cpuPixels_ = true;
 };
 
-// Its pixels stay on the GPU; the CPU copy is unused except by the null backend.
+// Its pixels stay on the GPU: it keeps no CPU copy (the shop makes dozens of 512x512 icons at
+// every load of the game scene, which cost a megabyte each to clear for nothing).
 class RenderTexture : public Texture {
  public:
-  RenderTexture(int width, int height) : Texture(width, height) {}
+  RenderTexture(int width, int height) : Texture(width, height, GpuOnly{}) {}
   bool isRenderTarget() const override { return true; }
 };
 

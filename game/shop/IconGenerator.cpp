@@ -61,7 +61,7 @@ std::string IconGenerator::OurTempSquareImageLocation() { return "5" + std::to_s
 
 std::shared_ptr<engine::Texture> IconGenerator::ToTexture2D(const engine::RenderTexture& rTex) const {
   auto out = std::make_shared<engine::Texture>(rTex.width(), rTex.height());
-  out->Blit(0, 0, rTex.width(), rTex.height(), rTex.pixels().data());
+  if (rTex.hasCpuPixels()) out->Blit(0, 0, rTex.width(), rTex.height(), rTex.pixels().data());
   return out;
 }
 

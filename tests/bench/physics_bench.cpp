@@ -283,3 +283,27 @@ void BM_PhysicsStepVsRawBullet(benchmark::State& state) {
 BENCHMARK(BM_PhysicsStepVsRawBullet)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 }  // namespace
+
+namespace {
+
+// The physics world's life across a reload of the game scene: the last collider of the old
+// scene takes it down, the first of the new one brings a fresh one up, and the new course
+// settles over its first step.
+void BM_PhysicsWorldPerSceneLoad(benchmark::State& state) {
+  Runtime rt;
+  Physics::SetGravity({0, kGravity, 0});
+  for (auto _ : state) {
+    std::vector<GameObject*> slabs;
+    for (int i = 0; i < 60; ++i) {
+      GameObject* slab = GameObject::Create("slab");
+      slab->transform().SetPosition(SlabPos(i));
+      slab->AddComponent<BoxCollider>(Vector3(4, 1, 1.8f));
+      slabs.push_back(slab);
+    }
+    rt.Frame(kStep);
+    for (GameObject* s : slabs) DestroyImmediate(s);
+  }
+}
+BENCHMARK(BM_PhysicsWorldPerSceneLoad)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

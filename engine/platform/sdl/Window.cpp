@@ -4,10 +4,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/sdl/Png.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 
@@ -154,12 +157,18 @@ bool Window::PollEvents() {
 
 void Window::Present() {
   SDL_GL_SwapWindow(window_);
+  // Paced whether or not vsync was granted: offscreen and some X servers accept a swap
+  // interval and then swap at once, which let the loop run thousands of frames a second.
+  // Under a real vsync at the cap's rate the swap has already waited and this sleeps nothing.
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   double now = SDL_GetPerformanceCounter() / freq;
-  if (!vsync_ && pace_) {
-    const double wait = lastPresent_ + 1.0 / 60.0 - now;
-    if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
-    now = SDL_GetPerformanceCounter() / freq;
+  const int fps = QualitySettings::targetFrameRate() > 0 ? QualitySettings::targetFrameRate() : kDefaultCap;
+  if (pace_) {
+    const double wait = lastPresent_ + 1.0 / fps - now;
+    if (wait > 0) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+      now = SDL_GetPerformanceCounter() / freq;
+    }
   }
   lastPresent_ = now;
 }

@@ -36,8 +36,10 @@ class Window {
   std::unique_ptr<GlBackend> CreateBackend();
   // Handles pending events; false once the window was asked to close.
   bool PollEvents();
-  // Swaps, then waits out the rest of the frame when vsync is not in effect (60 fps cap).
+  // Swaps, then waits out the rest of the frame at QualitySettings' frame-rate target
+  // (kDefaultCap while the game has set none), vsync or not, unless pacing is off.
   void Present();
+  static constexpr int kDefaultCap = 60;
   // Writes the frame last drawn (call before Present) as a PNG.
   bool SaveScreenshot(const std::string& path);
 

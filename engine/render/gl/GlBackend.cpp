@@ -3,10 +3,11 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
-#include <memory>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,10 @@ struct GlBackend::Impl {
   GLuint whiteTex = 0, streamVbo = 0, streamIbo = 0, skyVbo = 0;
   std::unordered_map<const Mesh*, GpuMesh> meshes;
   std::unordered_map<int64_t, GpuTexture> textures;
+  // Depth buffers of render targets, one per size: every pass into a target clears its
+  // depth first, so targets drawn one after another can share it (the shop's 36 icons
+  // took 18 MB of depth between them).
+  std::map<std::pair<int, int>, GLuint> targetDepth;
   int vx = 0, vy = 0, vw = 1, vh = 1, dw = 1, dh = 1;
   int64_t frame = 0;
 
@@ -212,7 +217,6 @@ struct GlBackend::Impl {
       if (!g.tex) {
         glGenTextures(1, &g.tex);
         glGenFramebuffers(1, &g.fbo);
-        glGenRenderbuffers(1, &g.depth);
       }
       g.w = t.width(), g.h = t.height();
       glBindTexture(GL_TEXTURE_2D, g.tex);
@@ -221,8 +225,13 @@ struct GlBackend::Impl {
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-      glBindRenderbuffer(GL_RENDERBUFFER, g.depth);
-      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, g.w, g.h);
+      GLuint& depth = targetDepth[{g.w, g.h}];
+      if (!depth) {
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, g.w, g.h);
+      }
+      g.depth = depth;
       glBindFramebuffer(GL_FRAMEBUFFER, g.fbo);
       glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.tex, 0);
       glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, g.depth);
@@ -267,7 +276,6 @@ struct GlBackend::Impl {
       if (!keptTarget && frame - it->second.lastUsed > 300) {
         glDeleteTextures(1, &it->second.tex);
         if (it->second.fbo) glDeleteFramebuffers(1, &it->second.fbo);
-        if (it->second.depth) glDeleteRenderbuffers(1, &it->second.depth);
         it = textures.erase(it);
       } else {
         ++it;
@@ -333,8 +341,8 @@ void GlBackend::Impl::DrawPass(const CameraPass& p) {
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDisableVertexAttribArray(0);
-  } else if (clear == 2) {
-    glClear(GL_DEPTH_BUFFER_BIT);
+  } else if (clear == 2 || p.target) {
+    glClear(GL_DEPTH_BUFFER_BIT);  // a target's depth is shared: it never carries over
   }
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);

@@ -1,0 +1,100 @@
+// Whole frames of the running game: the host with its headless services (the draw list is
+// built each frame against the null backend) while the built-in player plays the normal
+// course, menus and level ends included. Reports the median and the 99th percentile of
+// the frame; and the largest frame of a 20-level run without a renderer, as --autoplay
+// runs it.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Autoplayer.h"
+#include "app/GameHost.h"
+#include "app/JsonLines.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct PlayRun {
+  std::filesystem::path dir;
+  std::unique_ptr<app::GameHost> host;
+  std::unique_ptr<app::Autoplayer> player;
+  std::FILE* sink = nullptr;
+  std::unique_ptr<app::JsonLines> out;
+
+  PlayRun(const std::string& name, int levels, bool drawList) {
+    dir = std::filesystem::temp_directory_path() / ("kc-bench-" + name);
+    std::filesystem::remove_all(dir);
+    app::Options o;
+    o.headless = true;
+    // The autoplay run has no renderer; any other headless run builds the draw list.
+    o.autoplay = drawList ? 0 : levels;
+    o.dataDir = dir.string();
+    host = std::make_unique<app::GameHost>(o);
+    std::string error;
+    if (!host->Start(error)) std::fprintf(stderr, "bench: %s\n", error.c_str());
+    sink = std::tmpfile();
+    out = std::make_unique<app::JsonLines>(sink);
+    player = app::CreateBuiltInPlayer();
+    player->Begin(*host, levels, *out);
+  }
+  ~PlayRun() {
+    player.reset();
+    host.reset();
+    out.reset();
+    if (sink) std::fclose(sink);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  // One frame and the player's turn after it, as the runner does; false once it is done.
+  bool Frame(double& ms) {
+    const auto t0 = Clock::now();
+    host->VirtualFrame();
+    ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    std::string error;
+    return player->Frame(*host, *out, error);
+  }
+};
+
+double Percentile(std::vector<double> v, double q) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())))];
+}
+
+// Frames of play with the draw list built: the first level's loading frames are skipped.
+void BM_PlayFrameWithDrawList(benchmark::State& state) {
+  PlayRun run("frame", 1000, true);
+  double ms = 0;
+  for (int i = 0; i < 300; ++i) run.Frame(ms);
+  std::vector<double> frames;
+  for (auto _ : state) {
+    run.Frame(ms);
+    frames.push_back(ms);
+  }
+  state.counters["p50_ms"] = Percentile(frames, 0.5);
+  state.counters["p99_ms"] = Percentile(frames, 0.99);
+}
+BENCHMARK(BM_PlayFrameWithDrawList)->Iterations(5000)->Unit(benchmark::kMicrosecond);
+
+// The largest frame of a 20-level autoplay after the first level has started.
+void BM_AutoplayLargestFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    PlayRun run("largest", 20, false);
+    double ms = 0, largest = 0;
+    int frame = 0;
+    while (run.Frame(ms))
+      if (++frame > 300) largest = std::max(largest, ms);
+    state.counters["max_ms"] = largest;
+    state.counters["frames"] = frame;
+  }
+}
+BENCHMARK(BM_AutoplayLargestFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
