@@ -12,6 +12,7 @@
 
 #include "content/Wiring.h"
 #include "content/scenes/LevelEnd.h"
+#include "content/scenes/Localize.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/ValueText.h"
 #include "content/shop/KnifeCatalogue.h"
@@ -313,7 +314,9 @@ int HitSlabMultiplier() {
 void OpenWin(BonusLevelWInScreenChecker* checker, const WinParts& win) {
   SetActive(win.panel, true);
   const bool bonus = Bool("BonusLevelActive")->MyValue();
-  if (win.title) win.title->SetText(bonus ? "BONUS COMPLETE!" : "LEVEL COMPLETE!");
+  if (win.title)
+    win.title->SetText(bonus ? ui::Text("BONUS_COMPLETE", "BONUS COMPLETE!")
+                             : ui::Text("LEVEL_COMPLETE", "LEVEL COMPLETE!"));
   const int slab = HitSlabMultiplier();
   if (win.slab) win.slab->SetText(slab > 0 ? std::to_string(slab) + "X" : "");
   if (win.coins) win.coins->SetText("+" + std::to_string(Int("InGameScore")->MyValue()));

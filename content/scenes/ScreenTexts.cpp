@@ -5,6 +5,7 @@
 
 #include "content/Wiring.h"
 #include "content/scenes/Localize.h"
+#include "content/scenes/ValueText.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -18,7 +19,8 @@ namespace {
 struct Row {
   const char* object;
   const char* key;
-  enum Kind { Label, Button, Level } kind = Label;
+  // Prefix: the translation + ": " ahead of a ValueText's number.
+  enum Kind { Label, Button, Level, Prefix } kind = Label;
 };
 
 engine::GameObject* FindUnder(engine::Transform& root, const std::string& name) {
@@ -58,6 +60,14 @@ void Apply(const char* canvas, std::initializer_list<Row> rows) {
       case Row::Level:
         ui::LocalizeWithNumber(go, r.key, level, 1);
         break;
+      case Row::Prefix:
+        if (auto* v = go->GetComponent<ValueText>()) {
+          v->prefix = ui::Text(r.key, r.key) + ": ";
+          v->Redraw();
+        } else {
+          engine::Debug::LogError(std::string("ScreenTexts: ") + r.object + " shows no value");
+        }
+        break;
     }
   }
 }
@@ -72,7 +82,29 @@ void LocaliseGameScreens() {
                        {"GetExtraMoney", "FREE_COINS", Row::Button},
                        {"btnShop", "SHOP", Row::Button},
                        {"ChallengeLabel", "CHALLENGE"}});
-  Apply("ResultCanvas", {{"EndTitle", "LEVEL_OVER"}, {"RestartButton", "CONTINUE", Row::Button}});
+  // The win title is chosen when the screen opens (level or bonus), so it is not listed.
+  Apply("ResultCanvas", {{"doubleReward", "CLAIM_X2", Row::Button},
+                         {"normale", "CLAIM", Row::Button},
+                         {"btnMoreGame", "MORE_GAMES", Row::Button},
+                         {"nextButton", "NEXT_LEVEL", Row::Button},
+                         {"rwButton", "STOP_AND_WATCH", Row::Button},
+                         {"continueButton", "CONTINUE", Row::Button},
+                         {"FailTitle", "LEVEL_FAILED"},
+                         {"FailHint", "FAIL_HINT"},
+                         {"retryButton", "TRY_AGAIN", Row::Button},
+                         {"btnLoseMoreGame", "MORE_GAMES", Row::Button},
+                         {"ExtraLifeTitle", "SECOND_CHANCE"},
+                         {"normalTxt", "WATCH_A_VIDEO"},
+                         {"normalTxt_2", "GO_ON_FROM_CHECKPOINT"},
+                         {"challengeTxt", "WATCH_A_VIDEO"},
+                         {"challengeTxt_2", "MORE_CHALLENGE_TIME"},
+                         {"btnResurgence", "REVIVE_VIDEO", Row::Button},
+                         {"noThanks", "NO_THANKS", Row::Button}});
+  Apply("ChestCanvas", {{"ChestPageTitle", "OPEN_THE_CHESTS"},
+                        {"ChestKeysText", "KEYS", Row::Prefix},
+                        {"ChestPageHint", "CHEST_PAGE_HINT"},
+                        {"chestContinue", "CONTINUE", Row::Button}});
+  Apply("LevelHud", {{"BonusTitle", "BONUS_LEVEL"}});
   Apply("BigWeapon", {{"BigWeaponTitle", "BIG_KNIFE"},
                       {"BigWeaponHint", "BIG_KNIFE_HINT"},
                       {"btnGet", "GET_IT_VIDEO", Row::Button},
