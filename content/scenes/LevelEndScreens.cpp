@@ -14,7 +14,6 @@
 #include "content/scenes/LevelEnd.h"
 #include "content/scenes/Localize.h"
 #include "content/scenes/UiKit.h"
-#include "content/scenes/ValueText.h"
 #include "content/shop/KnifeCatalogue.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Runtime.h"
@@ -37,6 +36,7 @@
 #include "game/flow/RestartButton.h"
 #include "game/knife/CheckPointRestart.h"
 #include "game/knife/SlabHandler.h"
+#include "game/presentation/WriteUIScriptable.h"
 #include "game/score/BonusLevelWInScreenChecker.h"
 #include "game/score/CheckForKeys.h"
 #include "game/score/ChestPageManager.h"
@@ -415,9 +415,12 @@ void BuildChestPage(CheckForKeys* opener) {
   engine::Transform* b = &box->transform();
   ui::MakeLabel("ChestPageTitle", b, "OPEN THE CHESTS", 86, ui::Palette::Ink(), {0.5f, 0.92f}, {880, 130});
   auto* keysText = ui::MakeLabel("ChestKeysText", b, "", 56, ui::Palette::Ink(), {0.5f, 0.84f}, {700, 90});
-  auto* keysBinder = keysText->gameObject().AddComponent<ValueText>();
-  keysBinder->value = Int("ChestKeys");
-  keysBinder->label = keysText;
+  auto* keysBinder = keysText->gameObject().AddComponent<WriteUIScriptable>();
+  keysBinder->myTextField = keysText;
+  keysBinder->useInt = true;
+  keysBinder->intValue.UseConstant = false;
+  keysBinder->intValue.Variable = Int("ChestKeys");
+  keysBinder->usePrefix = true;
   keysBinder->prefix = "KEYS: ";
   ui::MakeLabel("ChestPageHint", b, "the last key opens a knife", 44, ui::Palette::Ink(), {0.5f, 0.78f},
                 {880, 80});

@@ -5,12 +5,12 @@
 
 #include "content/Wiring.h"
 #include "content/scenes/Localize.h"
-#include "content/scenes/ValueText.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "game/data/IntValue.h"
+#include "game/presentation/WriteUIScriptable.h"
 
 namespace content::scenes {
 
@@ -19,7 +19,7 @@ namespace {
 struct Row {
   const char* object;
   const char* key;
-  // Prefix: the translation + ": " ahead of a ValueText's number.
+  // Prefix: the translation + ": " ahead of a WriteUIScriptable's number.
   enum Kind { Label, Button, Level, Prefix } kind = Label;
 };
 
@@ -61,9 +61,9 @@ void Apply(const char* canvas, std::initializer_list<Row> rows) {
         ui::LocalizeWithNumber(go, r.key, level, 1);
         break;
       case Row::Prefix:
-        if (auto* v = go->GetComponent<ValueText>()) {
+        if (auto* v = go->GetComponent<WriteUIScriptable>()) {
           v->prefix = ui::Text(r.key, r.key) + ": ";
-          v->Redraw();
+          v->ReadValueOnChange();
         } else {
           engine::Debug::LogError(std::string("ScreenTexts: ") + r.object + " shows no value");
         }
