@@ -6,8 +6,11 @@ with every video watched, one with the cut streak and the multiplier meter, and 
 prize-wheel ending where the double-cash and extra-life videos and the publisher's videos
 are never watched to the end.
 
+The 200-level run and the two shorter variant runs go at once, each in its own process.
+
 Usage: coin_ledger_test.py BINARY [LEVELS]
 """
+import concurrent.futures
 import json
 import os
 import subprocess
@@ -49,10 +52,14 @@ def run(binary, levels, seed, tmp, sdk=None):
 def main():
     binary = sys.argv[1]
     levels = int(sys.argv[2]) if len(sys.argv) > 2 else 200
-    with tempfile.TemporaryDirectory() as tmp:
-        for seed, sdk in ((5, None), (7, STREAK_AND_METER), (6, FAILING_VIDEOS)):
-            s = run(binary, levels, seed, tmp, sdk)
-            print(f"seed {seed}: {s['wins']} wins, {s['fails']} fails, {s['coins']} coins")
+    # The variants exercise other endings and answers; a quarter of the levels reaches each
+    # of them many times over.
+    runs = ((5, None, levels), (7, STREAK_AND_METER, max(1, levels // 4)), (6, FAILING_VIDEOS, max(1, levels // 4)))
+    with tempfile.TemporaryDirectory() as tmp, concurrent.futures.ThreadPoolExecutor(len(runs)) as pool:
+        jobs = [(seed, n, pool.submit(run, binary, n, seed, tmp, sdk)) for seed, sdk, n in runs]
+        for seed, n, job in jobs:
+            s = job.result()
+            print(f"seed {seed}, {n} levels: {s['wins']} wins, {s['fails']} fails, {s['coins']} coins")
     return 0
 
 

@@ -135,15 +135,7 @@ TEST_F(HttpGetTest, AnswersFromALoopbackServer) {
 
 TEST_F(HttpGetTest, FailuresReachTheCallbackWithAReason) {
   // A port that was just free: nothing listens there.
-  int probe = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(probe, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  socklen_t len = sizeof addr;
-  getsockname(probe, reinterpret_cast<sockaddr*>(&addr), &len);
-  close(probe);
-  const std::string refusedUrl = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/";
+  const std::string refusedUrl = "http://127.0.0.1:" + std::to_string(FreePort()) + "/";
 
   struct Case {
     std::string url;
