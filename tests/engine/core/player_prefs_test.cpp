@@ -224,11 +224,14 @@ TEST_F(PrefsTest, KilledWriterLeavesAConsistentSavedState) {
       }
     }
     close(fds[1]);
+    // The kill lands at a random moment after the writer's first save: on a busy machine a
+    // short wait alone could end every round before the writer got going.
+    int reported = 0, v = 0;
+    if (read(fds[0], &v, sizeof v) == sizeof v) reported = v;
     usleep(std::uniform_int_distribution<int>(2000, 60000)(rng));
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
-    int reported = 0, v = 0;
     while (read(fds[0], &v, sizeof v) == sizeof v) reported = v;
     close(fds[0]);
 
