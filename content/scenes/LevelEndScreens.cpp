@@ -14,6 +14,7 @@
 #include "content/scenes/LevelEnd.h"
 #include "content/scenes/Localize.h"
 #include "content/scenes/UiKit.h"
+#include "content/shop/ChestButton.h"
 #include "content/shop/KnifeCatalogue.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Runtime.h"
@@ -392,21 +393,6 @@ ExtraLifeHandler* BuildExtraLife(engine::Transform* root) {
   return handler;
 }
 
-// A chest's picture: a body with a band and a lock.
-std::shared_ptr<engine::Sprite> ChestPicture(const std::string& name, engine::Color body,
-                                             engine::Color band) {
-  auto tex = std::make_shared<engine::Texture>(16, 16);
-  tex->Fill(body);
-  for (int x = 0; x < 16; ++x)
-    for (int y = 9; y < 11; ++y) tex->SetPixel(x, y, band);
-  for (int x = 7; x < 9; ++x)
-    for (int y = 6; y < 9; ++y) tex->SetPixel(x, y, band);
-  auto sprite = std::make_shared<engine::Sprite>();
-  sprite->texture = tex;
-  sprite->name = name;
-  return sprite;
-}
-
 // The chest page: nine closed chests of the Legend page, one key each, and the way back.
 void BuildChestPage(CheckForKeys* opener) {
   engine::Canvas* canvas = ui::MakeCanvas("ChestCanvas", 40);
@@ -429,28 +415,13 @@ void BuildChestPage(CheckForKeys* opener) {
   auto* layout = grid->gameObject().AddComponent<ShopUI::PageHandler>();
   layout->myRectTransform = grid;
   auto* legend = Db().Get<ShopUI::PageScriptableObject>(shop::PageAssetName(shop::kPages - 1).c_str());
-  const auto closed = ChestPicture("ChestClosed", {0.62f, 0.38f, 0.2f, 1}, {1.0f, 0.78f, 0.25f, 1});
-  const auto knife = ChestPicture("ChestKnife", {0.55f, 0.36f, 0.9f, 1}, {1, 1, 1, 1});
-  const auto money = ChestPicture("ChestCoins", {1.0f, 0.78f, 0.25f, 1}, {0.2f, 0.72f, 0.36f, 1});
+  const shop::ChestPictures pictures = shop::MakeChestPictures();
   for (int i = 0; i < 9; ++i) {
     const float x = -290.0f + 290.0f * static_cast<float>(i % 3);
     const float y = 290.0f - 290.0f * static_cast<float>(i / 3);
     engine::Image* image = ui::MakeImage("Chest_" + std::to_string(i), &grid->transform(), {0.5f, 0.5f},
                                          {240, 240}, Color::white(), 30, {x, y});
-    auto* button = image->gameObject().AddComponent<engine::Button>();
-    button->SetTargetGraphic(image);
-    auto* chest = image->gameObject().AddComponent<ShopUI::ShopPageItemHandler>();
-    chest->myRectTransform = &engine::RectTransform::Of(image->gameObject());
-    chest->myImageRectTransform = chest->myRectTransform;
-    chest->img_icon = image;
-    chest->spr_ChestIconClosed = closed;
-    chest->spr_Rewarded = knife;
-    chest->rewardsMoney = money;
-    chest->randomMoneyValue = {50, 100, 150, 200, 300};
-    chest->chestKeys = Int("ChestKeys");
-    chest->chestPageItems = legend;
-    chest->moneyCurrency = Int("MainScore");
-    button->onClick.AddPersistent(chest, &ShopUI::ShopPageItemHandler::OnButtonClickedInvoker);
+    shop::EquipChest(*image, pictures);
   }
   auto* page = panel->gameObject().AddComponent<ChestPageManager>();
   page->page = &panel->gameObject();

@@ -2,6 +2,7 @@
 
 #include "content/Wiring.h"
 #include "content/scenes/UiKit.h"
+#include "content/shop/ChestButton.h"
 #include "content/shop/KnifeCatalogue.h"
 #include "content/shop/ShopPrefabs.h"
 #include "engine/core/AssetDatabase.h"
@@ -74,19 +75,6 @@ void BuildPersistence(GameObject* on) {
   Listen(on, "OnShopRefresh")->OnRaiseInt.AddPersistent([](int) { SaveNow(); });
 }
 
-std::shared_ptr<engine::Sprite> Picture(const std::string& name, engine::Color body, engine::Color band) {
-  auto tex = std::make_shared<engine::Texture>(16, 16);
-  tex->Fill(body);
-  for (int x = 0; x < 16; ++x)
-    for (int y = 9; y < 11; ++y) tex->SetPixel(x, y, band);
-  for (int x = 7; x < 9; ++x)
-    for (int y = 6; y < 9; ++y) tex->SetPixel(x, y, band);
-  auto sprite = std::make_shared<engine::Sprite>();
-  sprite->texture = tex;
-  sprite->name = name;
-  return sprite;
-}
-
 // Keys open chests in the shop: the last key held opens a knife of the Legend page, any
 // other key a purse of coins.
 void BuildChests(engine::Transform* box) {
@@ -105,27 +93,12 @@ void BuildChests(engine::Transform* box) {
   auto* layout = grid->gameObject().AddComponent<ShopUI::PageHandler>();
   layout->myRectTransform = grid;
   auto* legend = Db().Get<ShopUI::PageScriptableObject>(shop::PageAssetName(shop::kPages - 1).c_str());
-  const auto closed = Picture("ChestClosed", {0.62f, 0.38f, 0.2f, 1}, {1.0f, 0.78f, 0.25f, 1});
-  const auto knife = Picture("ChestKnife", {0.55f, 0.36f, 0.9f, 1}, {1, 1, 1, 1});
-  const auto money = Picture("ChestCoins", {1.0f, 0.78f, 0.25f, 1}, {0.2f, 0.72f, 0.36f, 1});
+  const shop::ChestPictures pictures = shop::MakeChestPictures();
   for (int i = 0; i < 3; ++i) {
     engine::Image* image =
         kit::MakeImage("Chest" + std::to_string(i), &grid->transform(),
                        {0.18f + 0.32f * static_cast<float>(i), 0.5f}, {260, 260}, engine::Color::white(), 30);
-    auto* button = image->gameObject().AddComponent<engine::Button>();
-    button->SetTargetGraphic(image);
-    auto* chest = image->gameObject().AddComponent<ShopUI::ShopPageItemHandler>();
-    chest->myRectTransform = &engine::RectTransform::Of(image->gameObject());
-    chest->myImageRectTransform = chest->myRectTransform;
-    chest->img_icon = image;
-    chest->spr_ChestIconClosed = closed;
-    chest->spr_Rewarded = knife;
-    chest->rewardsMoney = money;
-    chest->randomMoneyValue = {50, 100, 150, 200, 300};
-    chest->chestKeys = Int("ChestKeys");
-    chest->chestPageItems = legend;
-    chest->moneyCurrency = Int("MainScore");
-    button->onClick.AddPersistent(chest, &ShopUI::ShopPageItemHandler::OnButtonClickedInvoker);
+    shop::EquipChest(*image, pictures);
   }
   std::vector<ShopUI::IProduct*> products;
   for (ShopUI::ShopItem& item : legend->myItems) products.push_back(&item);
