@@ -31,11 +31,14 @@ Material* MeshRenderer::MaterialFor(size_t submesh) const {
   return materials_[std::min(submesh, materials_.size() - 1)].get();
 }
 
-Bounds MeshRenderer::bounds() const {
-  const MeshFilter* f = GetComponent<MeshFilter>();
-  const Matrix4x4 m = transform().localToWorldMatrix();
-  if (!f || !f->mesh() || f->mesh()->vertices.empty()) return Bounds(m.MultiplyPoint({}), {});
-  const Bounds local = f->mesh()->bounds();
+const MeshFilter* MeshRenderer::filter() const {
+  if (const MeshFilter* f = filter_.get()) return f;
+  filter_ = GetComponent<MeshFilter>();
+  return filter_.get();
+}
+
+Bounds MeshRenderer::WorldBounds(const Mesh& mesh, const Matrix4x4& m) {
+  const Bounds local = mesh.bounds();
   // Transformed box: centre moves, extents take the absolute matrix.
   const Vector3 c = m.MultiplyPoint(local.center), e = local.extents;
   Vector3 ext;
@@ -45,6 +48,13 @@ Bounds MeshRenderer::bounds() const {
   b.center = c;
   b.extents = ext;
   return b;
+}
+
+Bounds MeshRenderer::bounds() const {
+  const MeshFilter* f = filter();
+  const Matrix4x4 m = transform().localToWorldMatrix();
+  if (!f || !f->mesh() || f->mesh()->vertices.empty()) return Bounds(m.MultiplyPoint({}), {});
+  return WorldBounds(*f->mesh(), m);
 }
 
 }  // namespace engine

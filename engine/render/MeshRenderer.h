@@ -6,11 +6,13 @@
 
 #include "engine/core/Bounds.h"
 #include "engine/core/Component.h"
+#include "engine/core/Matrix4x4.h"
 #include "engine/render/Material.h"
 
 namespace engine {
 
 class MeshFilter;
+struct Mesh;
 
 class MeshRenderer : public Component {
  public:
@@ -27,6 +29,10 @@ class MeshRenderer : public Component {
   // The mesh's bounds through the object's world transform (an axis-aligned box around
   // the transformed local box); centred at the position with zero size without a mesh.
   Bounds bounds() const;
+  // The same box for a mesh through a local-to-world matrix.
+  static Bounds WorldBounds(const Mesh& mesh, const Matrix4x4& localToWorld);
+  // The object's MeshFilter; looked up again only once the one found is gone.
+  const MeshFilter* filter() const;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -38,6 +44,7 @@ class MeshRenderer : public Component {
 
  private:
   std::vector<std::shared_ptr<Material>> materials_;
+  mutable Ref<MeshFilter> filter_;
   bool visible_ = false;
   static inline std::vector<MeshRenderer*> all_;
 };

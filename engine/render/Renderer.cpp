@@ -34,22 +34,53 @@ void Renderer::OnRender() {
 
 namespace {
 
-// Sphere against the view frustum, in view space (looking down -z).
-bool SphereVisible(const Camera& cam, Vector3 c, float r) {
-  const float dist = -c.z;
-  if (dist + r < cam.nearClipPlane || dist - r > cam.farClipPlane) return false;
-  if (cam.orthographic) {
-    const float h = cam.orthographicSize, w = h * cam.aspect();
-    return std::fabs(c.x) - r <= w && std::fabs(c.y) - r <= h;
+// Sphere against the view frustum, in view space (looking down -z). The camera's angles
+// are worked out once a pass, not once a mesh.
+struct Frustum {
+  explicit Frustum(const Camera& cam)
+      : nearClip(cam.nearClipPlane), farClip(cam.farClipPlane), orthographic(cam.orthographic) {
+    if (orthographic) {
+      halfH = cam.orthographicSize;
+      halfW = halfH * cam.aspect();
+      return;
+    }
+    const float halfY = cam.fieldOfView * 0.5f * Mathf::Deg2Rad;
+    const float halfX = std::atan(std::tan(halfY) * cam.aspect());
+    cosX = std::cos(halfX);
+    sinX = std::sin(halfX);
+    cosY = std::cos(halfY);
+    sinY = std::sin(halfY);
   }
-  const float halfY = cam.fieldOfView * 0.5f * Mathf::Deg2Rad;
-  const float halfX = std::atan(std::tan(halfY) * cam.aspect());
-  if (std::fabs(c.x) * std::cos(halfX) - dist * std::sin(halfX) > r) return false;
-  if (std::fabs(c.y) * std::cos(halfY) - dist * std::sin(halfY) > r) return false;
-  return true;
-}
+  bool SphereVisible(Vector3 c, float r) const {
+    const float dist = -c.z;
+    if (dist + r < nearClip || dist - r > farClip) return false;
+    if (orthographic) return std::fabs(c.x) - r <= halfW && std::fabs(c.y) - r <= halfH;
+    if (std::fabs(c.x) * cosX - dist * sinX > r) return false;
+    if (std::fabs(c.y) * cosY - dist * sinY > r) return false;
+    return true;
+  }
+  float nearClip, farClip;
+  bool orthographic;
+  float halfW = 0, halfH = 0;
+  float cosX = 0, sinX = 0, cosY = 0, sinY = 0;
+};
 
 }  // namespace
+
+// Sorts small keys and then moves the draws into their order: the same comparisons in the
+// same sort give the same order as sorting the draws themselves, at a fraction of the moves.
+template <class Less>
+void Renderer::SortDraws(std::vector<MeshDraw>& draws, Less less) const {
+  sortKeys_.clear();
+  for (uint32_t i = 0; i < draws.size(); ++i) {
+    const MeshDraw& d = draws[i];
+    sortKeys_.push_back({d.material ? d.material->renderQueue : 2000, d.viewDepth, i});
+  }
+  std::sort(sortKeys_.begin(), sortKeys_.end(), less);
+  sortScratch_.clear();
+  for (const SortKey& k : sortKeys_) sortScratch_.push_back(draws[k.index]);
+  draws.swap(sortScratch_);
+}
 
 void Renderer::BuildPass(const Camera& cam, CameraPass& pass) const {
   pass.view = cam.worldToCameraMatrix();
@@ -74,20 +105,21 @@ void Renderer::BuildPass(const Camera& cam, CameraPass& pass) const {
   l.fogStart = RenderSettings::fogStart;
   l.fogEnd = RenderSettings::fogEnd;
 
+  const Frustum frustum(cam);
   for (MeshRenderer* r : MeshRenderer::all()) {
     const int layer = r->gameObject().layer();
     if (layer >= 0 && layer < 32 && !(cam.cullingMask & (1u << layer))) continue;
-    const MeshFilter* f = r->GetComponent<MeshFilter>();
+    const MeshFilter* f = r->filter();
     if (!f || !f->mesh() || f->mesh()->vertices.empty()) continue;
-    const Bounds b = r->bounds();
+    const Mesh* mesh = f->mesh();
+    const Matrix4x4 model = r->transform().localToWorldMatrix();
+    const Bounds b = MeshRenderer::WorldBounds(*mesh, model);
     const Vector3 vc = pass.view.MultiplyPoint(b.center);
-    if (!SphereVisible(cam, vc, b.extents.magnitude())) {
+    if (!frustum.SphereVisible(vc, b.extents.magnitude())) {
       ++culled_;
       continue;
     }
     r->SetVisibleForFrame(true);
-    const Matrix4x4 model = r->transform().localToWorldMatrix();
-    const Mesh* mesh = f->mesh();
     for (uint32_t s = 0; s < mesh->submeshes.size(); ++s) {
       if (mesh->submeshes[s].empty()) continue;
       const Material* m = r->MaterialFor(s);
@@ -95,13 +127,10 @@ void Renderer::BuildPass(const Camera& cam, CameraPass& pass) const {
       (m && m->transparent ? pass.transparent : pass.opaque).push_back(d);
     }
   }
-  std::sort(pass.opaque.begin(), pass.opaque.end(), [](const MeshDraw& a, const MeshDraw& b) {
-    const int qa = a.material ? a.material->renderQueue : 2000,
-              qb = b.material ? b.material->renderQueue : 2000;
-    return qa != qb ? qa < qb : a.viewDepth < b.viewDepth;
+  SortDraws(pass.opaque, [](const SortKey& a, const SortKey& b) {
+    return a.queue != b.queue ? a.queue < b.queue : a.depth < b.depth;
   });
-  std::sort(pass.transparent.begin(), pass.transparent.end(),
-            [](const MeshDraw& a, const MeshDraw& b) { return a.viewDepth > b.viewDepth; });
+  SortDraws(pass.transparent, [](const SortKey& a, const SortKey& b) { return a.depth > b.depth; });
 
   for (ParticleSystem* ps : ParticleSystem::all()) {
     const int layer = ps->gameObject().layer();
@@ -112,6 +141,9 @@ void Renderer::BuildPass(const Camera& cam, CameraPass& pass) const {
 }
 
 void Renderer::Build(FrameDrawList& out) const {
+  // The last frame's draw lists lend their storage to this one: hundreds of draws a frame
+  // would otherwise grow them again from nothing.
+  std::vector<CameraPass> spare = std::move(out.passes);
   out.Clear();
   culled_ = 0;
   out.screenWidth = Screen::width();
@@ -125,8 +157,17 @@ void Renderer::Build(FrameDrawList& out) const {
   });
   for (const Camera* c : cams) {
     if (!c->isActiveAndEnabled()) continue;
-    out.passes.emplace_back();
-    BuildPass(*c, out.passes.back());
+    CameraPass& pass = out.passes.emplace_back();
+    if (out.passes.size() <= spare.size()) {
+      CameraPass& old = spare[out.passes.size() - 1];
+      pass.opaque = std::move(old.opaque);
+      pass.transparent = std::move(old.transparent);
+      pass.billboards = std::move(old.billboards);
+      pass.opaque.clear();
+      pass.transparent.clear();
+      pass.billboards.clear();
+    }
+    BuildPass(*c, pass);
   }
 
   std::vector<OverlaySource*> overlays = OverlaySource::registered();

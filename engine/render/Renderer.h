@@ -2,7 +2,9 @@
 // The render service: each frame it builds the draw list (cameras by depth, render-texture
 // cameras first; culled meshes; particles as billboards; then the overlays) and hands it
 // to its backend. The app host creates one; tests make one with the null backend.
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/render/DrawList.h"
@@ -32,9 +34,19 @@ class Renderer : public FrameSystem {
 
  private:
   void BuildPass(const Camera& cam, CameraPass& pass) const;
+  struct SortKey {
+    int queue;
+    float depth;
+    uint32_t index;
+  };
+  template <class Less>
+  void SortDraws(std::vector<MeshDraw>& draws, Less less) const;
   std::unique_ptr<RenderBackend> backend_;
   FrameDrawList frame_;
   mutable int culled_ = 0;
+  // Reused from frame to frame by the sorts.
+  mutable std::vector<SortKey> sortKeys_;
+  mutable std::vector<MeshDraw> sortScratch_;
   static inline Renderer* current_ = nullptr;
 };
 
