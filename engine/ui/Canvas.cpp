@@ -89,7 +89,8 @@ void Canvas::Walk(const std::function<void(const Visit&)>& visitor) const {
 void Canvas::WalkObject(const GameObject& go, const Affine2D& parentToScreen, const Rect& parentRect,
                         float alpha, bool blocks, bool interactable, UIClip clip, bool isRoot,
                         const std::function<void(const Visit&)>& visitor) const {
-  if (!go.activeInHierarchy()) return;
+  // Children are walked only under an active parent: below the root their own switch decides.
+  if (isRoot ? !go.activeInHierarchy() : !go.activeSelf() || go.destroyed()) return;
   if (!isRoot)
     if (const Canvas* nested = go.GetComponent<Canvas>(); nested && nested->overrideSorting()) return;
   const RectTransform* rt = go.GetComponent<RectTransform>();
