@@ -3,9 +3,12 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <condition_variable>
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <mutex>
+#include <thread>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
@@ -20,6 +23,79 @@ namespace fs = std::filesystem;
 // Column `kind` of the table: which Value alternative a row holds.
 enum Kind { kInt = 0, kFloat = 1, kString = 2 };
 
+// Folds the log into the file on a thread of its own, through its own connection. SQLite
+// would otherwise do it inside whichever commit fills the log, and the fold flushes the
+// file to disk: milliseconds on the frame that happened to save. Saves stay as safe: a
+// commit is in the log when Save() returns, folded or not, and a kill mid-fold leaves both
+// intact.
+class LogFolder {
+ public:
+  // Pages in the log after which a fold is asked for (SQLite's own default).
+  static constexpr int kPages = 1000;
+
+  ~LogFolder() { Stop(); }
+  // False when SQLite is built without threads; the connection then keeps folding itself.
+  bool Start(const std::string& path) {
+    Stop();
+    if (!sqlite3_threadsafe()) return false;
+    stop_ = asked_ = false;
+    worker_ = std::thread([this, path] { Run(path); });
+    return true;
+  }
+  void Ask() {
+    {
+      std::lock_guard<std::mutex> lock(m_);
+      asked_ = true;
+    }
+    cv_.notify_one();
+  }
+  void Stop() {
+    if (!worker_.joinable()) return;
+    {
+      std::lock_guard<std::mutex> lock(m_);
+      stop_ = true;
+    }
+    cv_.notify_one();
+    worker_.join();
+  }
+
+ private:
+  void Run(const std::string& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+      sqlite3_busy_timeout(db, 2000);
+      // A connection finds the log when it first reads the file.
+      sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+      for (;;) {
+        std::unique_lock<std::mutex> lock(m_);
+        cv_.wait(lock, [this] { return stop_ || asked_; });
+        if (stop_) break;
+        asked_ = false;
+        lock.unlock();
+        // Passive: never holds up the game's commits; what it cannot fold now waits for the
+        // next ask or for the store's close.
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      }
+    }
+    sqlite3_close(db);
+  }
+
+  std::thread worker_;
+  std::mutex m_;
+  std::condition_variable cv_;
+  bool stop_ = false, asked_ = false;
+};
+
+int AskForFold(void* folder, sqlite3* db, const char*, int pages) {
+  // Commits faster than folds (never in play) would grow the log without end: past twice
+  // the mark the commit folds it itself, as SQLite would have.
+  if (pages >= 2 * LogFolder::kPages)
+    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  else if (pages >= LogFolder::kPages)
+    static_cast<LogFolder*>(folder)->Ask();
+  return SQLITE_OK;
+}
+
 struct Store {
   std::map<std::string, PlayerPrefs::Value> values;
   // Writes since the last commit; nullopt deletes the key.
@@ -29,10 +105,13 @@ struct Store {
   sqlite3_stmt* upsert = nullptr;
   sqlite3_stmt* remove = nullptr;
   std::string path;
+  LogFolder folder;
 
   ~Store() { CloseDb(); }
 
   void CloseDb() {
+    // The last connection to close folds what is left.
+    folder.Stop();
     sqlite3_finalize(upsert);
     sqlite3_finalize(remove);
     upsert = remove = nullptr;
@@ -141,6 +220,8 @@ bool OpenAndLoad(Store& s, const std::string& path, DbError& err) {
                          &s.upsert, nullptr) != SQLITE_OK ||
       sqlite3_prepare_v2(s.db, "DELETE FROM prefs WHERE key = ?1", -1, &s.remove, nullptr) != SQLITE_OK)
     return fail(sqlite3_errcode(s.db), sqlite3_errmsg(s.db));
+  // The hook takes the place of SQLite's folding inside commits.
+  if (s.folder.Start(path)) sqlite3_wal_hook(s.db, &AskForFold, &s.folder);
   return true;
 }
 

@@ -1,5 +1,3 @@
-#include "engine/core/PlayerPrefs.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -15,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/PlayerPrefs.h"
 
 namespace {
 
@@ -203,6 +202,26 @@ TEST_F(PrefsTest, ForeignDatabaseIsMovedAside) {
 
 // A writer killed at random moments never leaves a half-written save: the reopened store
 // holds one whole saved state, at least as new as the last save the writer reported.
+// The log is folded into the file beside the game's commits: it stays bounded however
+// many saves come, and nothing saved goes missing while folds run.
+TEST_F(PrefsTest, ManySavesKeepTheLogBoundedAndLoseNothing) {
+  ASSERT_TRUE(PlayerPrefs::Open(file_));
+  const std::string pad(3000, '#');
+  constexpr int kSaves = 5000;
+  for (int i = 1; i <= kSaves; ++i) {
+    PlayerPrefs::SetInt("n", i);
+    PlayerPrefs::SetString("pad", std::to_string(i) + pad);
+    PlayerPrefs::Save();
+  }
+  // Unfolded, the log would hold at least a page for every save.
+  std::error_code ec;
+  EXPECT_LT(fs::file_size(file_ + "-wal", ec), static_cast<uintmax_t>(kSaves) * 4096 * 3 / 4);
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::GetInt("n"), kSaves);
+  EXPECT_EQ(PlayerPrefs::GetString("pad"), std::to_string(kSaves) + pad);
+  EXPECT_TRUE(errors_.empty());
+}
+
 TEST_F(PrefsTest, KilledWriterLeavesAConsistentSavedState) {
   std::mt19937 rng(7);
   for (int round = 0; round < 6; ++round) {
