@@ -230,6 +230,9 @@ void PhysicsWorld::SyncStandalone(Collider& c) {
 
 namespace {
 
+// Bullet user index of a collider's own object (a body's object has its own index).
+constexpr int kColliderObject = 1;
+
 struct SweepCallback : btCollisionWorld::ConvexResultCallback {
   const btCollisionObject* self = nullptr;
   Collider* me = nullptr;
@@ -245,6 +248,13 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     // Holding a body back is for what it could pass through and never catch up with: the
     // course. Other simulated bodies meet it in the next steps' contacts anyway.
     if (solidsOnly && !o->isStaticOrKinematicObject()) return false;
+    // What the result would drop is not swept at all: a trigger has an object of its own,
+    // and a body's object holds only solid parts.
+    if (solidsOnly || triggersOnly) {
+      const Collider* c = PhysicsWorld::ColliderOf(o, -1);
+      const bool trigger = o->getUserIndex() == kColliderObject && c && c->isTrigger();
+      if (trigger == solidsOnly) return false;
+    }
     return PhysicsWorld::PairAllowed(self, o);
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
