@@ -30,6 +30,10 @@ constexpr float kStep = 0.02f;
 constexpr int kDropsPerStep = 4;
 constexpr float kPieceMass = 50;
 
+// The engine averages the colliders' friction (0.6 by default) where Bullet multiplies its
+// objects' own: each twin object gets the root, so that every pair rubs as in the engine.
+const float kTwinFriction = std::sqrt(PhysicMaterial{}.dynamicFriction);
+
 // What the engine gives a cut piece and a course slab, so that the twin matches it.
 float MarginFor(float thinnestHalf) { return std::clamp(thinnestHalf * 0.1f, 1e-4f, 0.04f); }
 float AngularDamping(float drag, float dt) { return 1.0f - std::pow(1.0f + drag * dt, -1.0f / dt); }
@@ -130,6 +134,7 @@ struct RawScene {
     for (int i = 0; i < 60; ++i) {
       auto o = std::make_unique<btCollisionObject>();
       o->setCollisionShape(&slabShape);
+      o->setFriction(kTwinFriction);
       const Vector3 p = SlabPos(i);
       o->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
       world.addCollisionObject(o.get());
@@ -192,6 +197,7 @@ struct RawScene {
     world.addRigidBody(knife.get());
     motions.push_back(std::move(ms));
     blade.setCollisionShape(&bladeShape);
+    blade.setFriction(kTwinFriction);
     blade.setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
     world.addCollisionObject(&blade);
   }
@@ -204,6 +210,7 @@ struct RawScene {
 
   static void Settle(btRigidBody& b) {
     b.setSleepingThresholds(Rigidbody::kSleepLinear, Rigidbody::kSleepAngular);
+    b.setFriction(kTwinFriction);
     b.forceActivationState(ACTIVE_TAG);
   }
 
@@ -278,6 +285,12 @@ void BM_PhysicsStepVsRawBullet(benchmark::State& state) {
   state.counters["engine_p99_us"] = e99;
   state.counters["raw_p99_us"] = r99;
   state.counters["ratio_p99"] = e99 / r99;
+  const auto mean = [](const std::vector<double>& v) {
+    double sum = 0;
+    for (double x : v) sum += x;
+    return sum / static_cast<double>(v.size());
+  };
+  state.counters["ratio_mean"] = mean(e) / mean(r);
   state.counters["awake"] = awake;
 }
 BENCHMARK(BM_PhysicsStepVsRawBullet)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
