@@ -75,11 +75,19 @@ float Collider::Volume() const {
   return ShapeVolume(transform().lossyScale(), centroid);
 }
 
+const btConvexShape* Collider::CurrentShape(std::unique_ptr<btConvexShape>& fresh) const {
+  const Vector3 scale = transform().lossyScale();
+  if (shape_ && !shapeDirty_ && scale == shapeScale_) return shape_.get();
+  fresh = MakeShape(scale);
+  return fresh.get();
+}
+
 Bounds Collider::bounds() const {
   Vector3 p;
   Quaternion q;
   WorldPose(p, q);
-  const auto shape = MakeShape(transform().lossyScale());
+  std::unique_ptr<btConvexShape> fresh;
+  const btConvexShape* shape = CurrentShape(fresh);
   btVector3 mn, mx;
   shape->getAabb(bt::T(p, q), mn, mx);
   Bounds b;
@@ -91,9 +99,10 @@ Vector3 Collider::ClosestPoint(Vector3 position) const {
   Vector3 p;
   Quaternion q;
   WorldPose(p, q);
-  const auto shape = MakeShape(transform().lossyScale());
+  std::unique_ptr<btConvexShape> fresh;
+  const btConvexShape* shape = CurrentShape(fresh);
   btGjkEpaSolver2::sResults res;
-  const btScalar d = btGjkEpaSolver2::SignedDistance(bt::V(position), 0, shape.get(), bt::T(p, q), res);
+  const btScalar d = btGjkEpaSolver2::SignedDistance(bt::V(position), 0, shape, bt::T(p, q), res);
   if (d <= 0 || res.status != btGjkEpaSolver2::sResults::Separated) return position;
   return bt::V(res.witnesses[0]);
 }

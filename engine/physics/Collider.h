@@ -54,6 +54,9 @@ class Collider : public Component {
  private:
   // Rebuilds the shape when the scale or settings changed; true when it did.
   bool EnsureShape(Vector3 scale);
+  // The shape the world holds while it is current (a hull is costly to build again for a
+  // query); otherwise a new one, kept in `fresh`.
+  const btConvexShape* CurrentShape(std::unique_ptr<btConvexShape>& fresh) const;
 
   friend class PhysicsWorld;
   friend class ContactTracker;
