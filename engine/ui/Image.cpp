@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/Mathf.h"
@@ -56,25 +57,49 @@ std::vector<Vector2> Image::RadialFan(const Rect& r) const {
   return pts;
 }
 
+namespace {
+
+constexpr int kCornerSegments = 8;
+constexpr int kOutlinePoints = 4 * (kCornerSegments + 1);
+
+// The rounded outline's directions, alike for every rounded image: worked out once rather
+// than for each image every frame.
+struct Turn {
+  float cos, sin;
+};
+const std::array<Turn, kOutlinePoints>& OutlineTurns() {
+  static const std::array<Turn, kOutlinePoints> turns = [] {
+    std::array<Turn, kOutlinePoints> t{};
+    for (int k = 0; k < 4; ++k)
+      for (int i = 0; i <= kCornerSegments; ++i) {
+        const float a = (90.f * k + 90.f * i / kCornerSegments) * Mathf::Deg2Rad;
+        t[k * (kCornerSegments + 1) + i] = {std::cos(a), std::sin(a)};
+      }
+    return t;
+  }();
+  return turns;
+}
+
+}  // namespace
+
 void Image::AddRounded(UIDrawList& out, const Affine2D& m, const Rect& r, const Rect& full, Color col) const {
   const float rad = std::min({cornerRadius_, r.width / 2, r.height / 2});
   // Fan around the centre over a rounded outline: simple and batches with everything else.
-  std::vector<Vector2> outline;
-  const int seg = 8;
   const Vector2 corners[4] = {{r.x + r.width - rad, r.y + r.height - rad},
                               {r.x + rad, r.y + r.height - rad},
                               {r.x + rad, r.y + rad},
                               {r.x + r.width - rad, r.y + rad}};
-  for (int k = 0; k < 4; ++k)
-    for (int i = 0; i <= seg; ++i) {
-      const float a = (90.f * k + 90.f * i / seg) * Mathf::Deg2Rad;
-      outline.push_back({corners[k].x + std::cos(a) * rad, corners[k].y + std::sin(a) * rad});
-    }
+  const auto& turns = OutlineTurns();
   const uint32_t base = static_cast<uint32_t>(out.vertices.size());
   const Vector2 c = r.center();
   out.vertices.push_back({m.Apply(c), UvAt(c, full), col});
-  for (Vector2 p : outline) out.vertices.push_back({m.Apply(p), UvAt(p, full), col});
-  const auto n = static_cast<uint32_t>(outline.size());
+  for (int k = 0; k < 4; ++k)
+    for (int i = 0; i <= kCornerSegments; ++i) {
+      const Turn& t = turns[k * (kCornerSegments + 1) + i];
+      const Vector2 p{corners[k].x + t.cos * rad, corners[k].y + t.sin * rad};
+      out.vertices.push_back({m.Apply(p), UvAt(p, full), col});
+    }
+  constexpr auto n = static_cast<uint32_t>(kOutlinePoints);
   for (uint32_t i = 0; i < n; ++i) out.AddTriangle(base, base + 1 + i, base + 1 + (i + 1) % n);
 }
 
