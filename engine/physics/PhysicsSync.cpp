@@ -179,15 +179,19 @@ void PhysicsWorld::SyncBody(Rigidbody& rb, float dt) {
     b.setDamping(DampingFor(rb.drag_, dt), DampingFor(rb.angularDrag_, dt));
   }
 
-  const Vector3 tp = rb.hasMovePos_ ? rb.movePos_ : p;
-  const Quaternion tq = rb.hasMoveRot_ ? rb.moveRot_ : q;
-  const btTransform target = bt::T(tp, tq) * ComOffset(rb.com_);
-  if (rb.isKinematic_) {
-    rb.motion_->pose = target;
-  } else if (written || rb.hasMovePos_ || rb.hasMoveRot_) {
-    b.setWorldTransform(target);
-    b.setInterpolationWorldTransform(target);
-    b.activate(true);
+  // Only a kinematic body or a written pose goes over to Bullet; a body left alone is
+  // where its last step put it.
+  if (rb.isKinematic_ || written || rb.hasMovePos_ || rb.hasMoveRot_) {
+    const Vector3 tp = rb.hasMovePos_ ? rb.movePos_ : p;
+    const Quaternion tq = rb.hasMoveRot_ ? rb.moveRot_ : q;
+    const btTransform target = bt::T(tp, tq) * ComOffset(rb.com_);
+    if (rb.isKinematic_) {
+      rb.motion_->pose = target;
+    } else {
+      b.setWorldTransform(target);
+      b.setInterpolationWorldTransform(target);
+      b.activate(true);
+    }
   }
   rb.syncedStamp_ = rb.PoseStamp();
   rb.preStepVelocity_ = bt::V(b.getLinearVelocity());
