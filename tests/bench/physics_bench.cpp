@@ -135,6 +135,8 @@ struct RawScene {
       auto o = std::make_unique<btCollisionObject>();
       o->setCollisionShape(&slabShape);
       o->setFriction(kTwinFriction);
+      // As the engine leaves its statics: asleep, so that no step refreshes their bounds.
+      o->forceActivationState(ISLAND_SLEEPING);
       const Vector3 p = SlabPos(i);
       o->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
       world.addCollisionObject(o.get());
