@@ -163,6 +163,9 @@ constexpr const char* kEvents[] = {
     "OnGetExtraThrowPlayed",
     "OnDoubleMoneyPlayed",
     "OnInterstitialCompleted",
+    // The prize wheel's extra-throw offer: its popup landed, its wait for the way on ended.
+    "OnExtraThrowOfferShown",
+    "OnExtraThrowOfferEnded",
 };
 
 struct TestSpec {
