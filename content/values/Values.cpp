@@ -293,6 +293,12 @@ void RegisterValues() {
   });
 }
 
+std::vector<std::string> ABTestNames() {
+  std::vector<std::string> names;
+  for (const auto& t : kTests) names.emplace_back(t.name);
+  return names;
+}
+
 std::vector<DataSystem::ISaveDataHolderJson*> SaveContainers() {
   auto& db = engine::AssetDatabase::Instance();
   std::vector<DataSystem::ISaveDataHolderJson*> out;
