@@ -64,8 +64,8 @@ void AnimateOffer(GameObject* panel) {
 
 // "ONE MORE THROW!" over the wheel when the throw is granted; it goes away by itself.
 void BuildGrantBanner(engine::Transform* hud) {
-  engine::PackageText* label = ui::MakeLabel("OneMoreThrow", hud, "ONE MORE THROW!", 110,
-                                             ui::Palette::Primary(), {0.5f, 0.7f}, {1000, 180});
+  engine::PackageText* label = ui::MakeLabel("OneMoreThrow", hud, "ONE MORE THROW!", 92,
+                                             ui::Palette::Primary(), {0.5f, 0.8f}, {1040, 150});
   ui::Localize(label, "ONE_MORE_THROW");
   GameObject* go = &label->gameObject();
   auto* animator = go->AddComponent<engine::Animator>();
