@@ -196,7 +196,8 @@ void PhysicsWorld::SyncBody(Rigidbody& rb, float dt) {
   rb.syncedStamp_ = rb.PoseStamp();
   rb.preStepVelocity_ = bt::V(b.getLinearVelocity());
   rb.prePos_ = bt::V(b.getWorldTransform().getOrigin());
-  rb.preRot_ = bt::Q(b.getWorldTransform().getRotation());
+  // Its rotation is worked out only for the few bodies the sweeps look at.
+  rb.motion_->preStep = b.getWorldTransform();
 }
 
 void PhysicsWorld::SyncStandalone(Collider& c) {
@@ -298,7 +299,7 @@ void PhysicsWorld::SweepMovers() {
     const bool hasTrigger = std::any_of(bodyTriggers.begin(), bodyTriggers.end(),
                                         [rb](const Collider* c) { return c->body_ == rb; });
     if (!hasTrigger && moved <= rb->ccdThreshold_) continue;
-    const btTransform pre = bt::T(rb->prePos_, rb->preRot_);
+    const btTransform pre = bt::T(rb->prePos_, bt::Q(rb->motion_->preStep.getRotation()));
     const float turned = hasTrigger ? post.getRotation().angleShortestPath(pre.getRotation()) : 0.f;
     if (moved < 1e-5f && turned < 1e-4f) continue;
     const btTransform delta = post * pre.inverse();
@@ -333,11 +334,11 @@ void PhysicsWorld::SweepMovers() {
 // back every step while gravity added speed it never lost.
 void PhysicsWorld::ClampFastBody(Rigidbody& rb) {
   btRigidBody& b = *rb.body_;
-  const btTransform pre = bt::T(rb.prePos_, rb.preRot_);
   const btTransform post = b.getWorldTransform();
-  const btVector3 motion = post.getOrigin() - pre.getOrigin();
+  const btVector3 motion = post.getOrigin() - bt::V(rb.prePos_);
   const float len = motion.length();
   if (len <= rb.ccdThreshold_) return;
+  const btTransform pre = bt::T(rb.prePos_, bt::Q(rb.motion_->preStep.getRotation()));
   float first = 1;
   btVector3 normal(0, 0, 0);
   for (Collider* c : rb.parts_) {

@@ -132,7 +132,6 @@ class Rigidbody : public Component {
   float dampedDrag_ = -1, dampedAngularDrag_ = -1, dampedStep_ = -1;
   uint64_t syncedStamp_ = 0;  // PoseStamp() when Bullet and the scene last agreed
   uint64_t PoseStamp() const;
-  Quaternion preRot_{};
 };
 
 }  // namespace engine
