@@ -23,6 +23,8 @@ class Texture : public Object {
   // Copies a w*h block of RGBA8 (rows bottom-up) to (x, y); clipped to the texture.
   void Blit(int x, int y, int w, int h, const uint8_t* rgba);
   void Resize(int width, int height);
+  // Resizes keeping every pixel where it was (new ones clear), e.g. to grow an atlas.
+  void Enlarge(int width, int height);
   uint64_t version() const { return version_; }
   void Touch() { ++version_; }
   virtual bool isRenderTarget() const { return false; }
