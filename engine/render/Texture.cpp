@@ -71,6 +71,14 @@ void Texture::Blit(int x, int y, int w, int h, const uint8_t* rgba) {
   Touch();
 }
 
+bool RenderTexture::RunFirstDraw() const {
+  if (!onFirstDraw_) return false;
+  const std::function<void()> render = std::move(onFirstDraw_);
+  onFirstDraw_ = nullptr;
+  render();
+  return true;
+}
+
 std::shared_ptr<Texture> Texture::White() {
   static const std::shared_ptr<Texture> white = [] {
     auto t = std::make_shared<Texture>(1, 1);
