@@ -108,6 +108,7 @@ int RunWindow(GameHost& host) {
     last = now;
   }
   host.Quit();
+  opening.reset();  // a device still opening is waited for before SDL's video stops
   renderer.reset();
   window.reset();
   return status;
