@@ -25,7 +25,9 @@ class Renderer : public FrameSystem {
   static Renderer* Current() { return current_; }
 
   void OnRender() override;
-  // Builds the frame's draw list without submitting it.
+  // Builds the frame's draw list without submitting it. A render texture drawn for the
+  // first time runs its first-draw hook here, and the passes are built again with the
+  // cameras it switched on.
   void Build(FrameDrawList& out) const;
   RenderBackend& backend() { return *backend_; }
   const FrameDrawList& lastFrame() const { return frame_; }
@@ -33,6 +35,7 @@ class Renderer : public FrameSystem {
   int culledCount() const { return culled_; }
 
  private:
+  void BuildPasses(FrameDrawList& out) const;
   void BuildPass(const Camera& cam, CameraPass& pass) const;
   struct SortKey {
     int queue;
@@ -47,6 +50,8 @@ class Renderer : public FrameSystem {
   // Reused from frame to frame by the sorts.
   mutable std::vector<SortKey> sortKeys_;
   mutable std::vector<MeshDraw> sortScratch_;
+  // The last build's passes, whose draw vectors the next build fills again.
+  mutable std::vector<CameraPass> spare_;
   static inline Renderer* current_ = nullptr;
 };
 
