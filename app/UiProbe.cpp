@@ -37,6 +37,26 @@ bool IsOutermost(const engine::Canvas& c) {
   return true;
 }
 
+// The same answer as CollectActive from the outermost canvas above `go`: that canvas is an
+// active, switched-on one, and every object from just below it down to `go` is active and
+// not under a switched-off nested canvas.
+bool Shown(const engine::GameObject& go) {
+  const engine::Transform* top = nullptr;
+  for (const engine::Transform* t = go.transform().parent(); t; t = t->parent())
+    if (t->gameObject().GetComponent<engine::Canvas>()) top = t;
+  if (!top) return false;
+  for (const engine::Transform* t = &go.transform(); t != top; t = t->parent()) {
+    const engine::GameObject& g = t->gameObject();
+    if (g.destroyed() || !g.activeSelf()) return false;
+    if (const auto* nested = g.GetComponent<engine::Canvas>(); nested && !nested->enabled()) return false;
+  }
+  const engine::GameObject& root = top->gameObject();
+  if (root.destroyed() || !root.activeInHierarchy()) return false;
+  for (const engine::Canvas* c : root.GetComponents<engine::Canvas>())
+    if (c->enabled()) return true;
+  return false;
+}
+
 }  // namespace
 
 void BindUiProbe(GameProbe& probe) {
@@ -46,6 +66,11 @@ void BindUiProbe(GameProbe& probe) {
     for (engine::Canvas* c : engine::FindObjectsOfType<engine::Canvas>())
       if (c->enabled() && IsOutermost(*c)) CollectActive(c->transform(), names, seen);
     return names;
+  };
+  probe.showsUi = [](std::string_view name) {
+    for (const auto& o : engine::Runtime::Current().objects())
+      if (o->name() == name && Shown(*o)) return true;
+    return false;
   };
   probe.uiRect = [](engine::GameObject& go) -> std::optional<ScreenRect> {
     auto* rt = go.GetComponent<engine::RectTransform>();

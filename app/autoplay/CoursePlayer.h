@@ -11,7 +11,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "app/Autoplayer.h"
@@ -75,8 +74,6 @@ class CoursePlayer : public Autoplayer {
   double startingSeconds_ = 0;
   bool answered_ = false, takeVideo_ = false, reload_ = false;
   std::set<std::string> opened_;
-  std::unordered_set<std::string> ui_;
-  long long uiFrame_ = -1;
   engine::Subscription events_;
   std::chrono::steady_clock::time_point wallStart_;
 };
