@@ -90,7 +90,17 @@ class Transform {
   std::function<void()> onChanged;
   // Grows with every write to this transform or one of its parents: equal readings mean the
   // world pose has not changed in between.
-  uint64_t ChainStamp() const { return parent_ ? std::max(stamp_, parent_->ChainStamp()) : stamp_; }
+  // Grows with every write to any transform (and every reparenting).
+  static uint64_t WriteClock() { return clock_; }
+  uint64_t ChainStamp() const {
+    // Every stamp or parent change moves the clock, so a reading taken at this clock value
+    // holds; siblings asked in one pass then share their parents' walk.
+    if (chainClock_ != clock_) {
+      chainStamp_ = parent_ ? std::max(stamp_, parent_->ChainStamp()) : stamp_;
+      chainClock_ = clock_;
+    }
+    return chainStamp_;
+  }
 
  private:
   friend class GameObject;
@@ -110,6 +120,7 @@ class Transform {
 
   uint64_t stamp_ = ++clock_;
   mutable uint64_t cachedStamp_ = 0;
+  mutable uint64_t chainStamp_ = 0, chainClock_ = 0;
   mutable Matrix4x4 cachedWorld_;
   mutable Quaternion cachedRotation_;
   mutable Vector3 cachedScale_;
