@@ -250,8 +250,9 @@ void PhysicsWorld::SyncForQuery() {
     SyncBody(*rb, Time::fixedDeltaTime());
     if (rb->body_ && aabbsFresh_) world_->updateSingleAabb(rb->body_.get());
   }
-  for (Collider* c : colliders_)
-    if (c->object_) SyncStandalone(*c);
+  if (shapesChanged_ || standaloneClock_ != Transform::WriteClock() ||
+      standaloneLayers_ != GameObject::LayerChanges())
+    SyncStandalones();
   if (!aabbsFresh_) {
     world_->updateAabbs();
     aabbsFresh_ = true;
@@ -266,6 +267,14 @@ void PhysicsWorld::Sync(float dt) {
     for (Collider* c : colliders_) c->lastLayer_ = -1;
   }
   for (Rigidbody* rb : bodies_) SyncBody(*rb, dt);
+  SyncStandalones();
+}
+
+void PhysicsWorld::SyncStandalones() {
+  // Taken first: a write during the pass shows at the next query.
+  standaloneClock_ = Transform::WriteClock();
+  standaloneLayers_ = GameObject::LayerChanges();
+  shapesChanged_ = false;
   for (Collider* c : colliders_)
     if (c->object_) SyncStandalone(*c);
 }
