@@ -1,5 +1,7 @@
 #include "app/UiProbe.h"
 
+#include <memory>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "app/GameProbe.h"
@@ -59,6 +61,28 @@ bool Shown(const engine::GameObject& go) {
 
 }  // namespace
 
+// Scene objects by name, filled per name on demand. Any naming (a new object is named too)
+// may change who bears a name, so the index starts over then.
+struct NameIndex {
+  const engine::Runtime* runtime = nullptr;
+  uint64_t namings = 0;
+  std::unordered_map<std::string, std::vector<engine::Ref<engine::GameObject>>> byName;
+
+  const std::vector<engine::Ref<engine::GameObject>>& Named(std::string_view name) {
+    const engine::Runtime& rt = engine::Runtime::Current();
+    if (runtime != &rt || namings != engine::Object::Namings()) {
+      byName.clear();
+      runtime = &rt;
+      namings = engine::Object::Namings();
+    }
+    auto [it, fresh] = byName.try_emplace(std::string(name));
+    if (fresh)
+      for (const auto& o : rt.objects())
+        if (o->name() == name) it->second.emplace_back(o.get());
+    return it->second;
+  }
+};
+
 void BindUiProbe(GameProbe& probe) {
   probe.activeUi = [] {
     std::vector<std::string> names;
@@ -67,9 +91,9 @@ void BindUiProbe(GameProbe& probe) {
       if (c->enabled() && IsOutermost(*c)) CollectActive(c->transform(), names, seen);
     return names;
   };
-  probe.showsUi = [](std::string_view name) {
-    for (const auto& o : engine::Runtime::Current().objects())
-      if (o->name() == name && Shown(*o)) return true;
+  probe.showsUi = [index = std::make_shared<NameIndex>()](std::string_view name) {
+    for (const auto& ref : index->Named(name))
+      if (const engine::GameObject* go = ref.get(); go && Shown(*go)) return true;
     return false;
   };
   probe.uiRect = [](engine::GameObject& go) -> std::optional<ScreenRect> {
