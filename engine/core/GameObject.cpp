@@ -111,7 +111,6 @@ GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::tag() const { return gameObject_->tag(); }
 bool Component::CompareTag(std::string_view t) const { return gameObject_->CompareTag(t); }
 

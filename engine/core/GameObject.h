@@ -208,6 +208,8 @@ T* GameObject::Cast(Component* c) {
   }
 }
 
+inline Transform& Component::transform() const { return gameObject_->transform(); }
+
 template <class T>
 T* Component::GetComponent() const {
   return gameObject_->GetComponent<T>();
