@@ -5,6 +5,7 @@
 // along the chain is the one it was computed under.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -26,18 +27,22 @@ class Transform {
 
   Vector3 localPosition() const { return localPosition_; }
   void SetLocalPosition(Vector3 p) {
+    const bool same = SameBits(localPosition_, p);
     localPosition_ = p;
-    Changed();
+    Changed(!same);
   }
   Quaternion localRotation() const { return localRotation_; }
   void SetLocalRotation(Quaternion q) {
-    localRotation_ = q.normalized();
-    Changed();
+    q = q.normalized();
+    const bool same = SameBits(localRotation_, q);
+    localRotation_ = q;
+    Changed(!same);
   }
   Vector3 localScale() const { return localScale_; }
   void SetLocalScale(Vector3 s) {
+    const bool same = SameBits(localScale_, s);
     localScale_ = s;
-    Changed();
+    Changed(!same);
   }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
@@ -105,9 +110,15 @@ class Transform {
  private:
   friend class GameObject;
   friend class Runtime;
-  void Changed() {
-    stamp_ = ++clock_;
+  // A write of the very value already there (to the bit) moves nothing, so it leaves the
+  // stamp, and with it every cache and physics sync, alone.
+  void Changed(bool moved = true) {
+    if (moved) stamp_ = ++clock_;
     if (onChanged) onChanged();
+  }
+  template <class V>
+  static bool SameBits(const V& a, const V& b) {
+    return std::memcmp(&a, &b, sizeof(V)) == 0;
   }
   void Detach();
 
