@@ -123,15 +123,17 @@ class Transform {
   void Detach();
 
   GameObject* owner_;
+  // Side by side: the physics sync reads only these of most transforms, every step.
   Transform* parent_ = nullptr;
+  uint64_t stamp_ = ++clock_;
+  mutable uint64_t chainStamp_ = 0, chainClock_ = 0;
+
   std::vector<Transform*> children_;
   Vector3 localPosition_{};
   Quaternion localRotation_{};
   Vector3 localScale_{1, 1, 1};
 
-  uint64_t stamp_ = ++clock_;
   mutable uint64_t cachedStamp_ = 0;
-  mutable uint64_t chainStamp_ = 0, chainClock_ = 0;
   mutable Matrix4x4 cachedWorld_;
   mutable Quaternion cachedRotation_;
   mutable Vector3 cachedScale_;
