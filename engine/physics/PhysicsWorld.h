@@ -83,7 +83,8 @@ class PhysicsWorld : public FrameSystem {
   bool stepping_ = false;
   bool aabbsFresh_ = false;  // Bullet's bounds match the poses (false after each step)
   // The transform and layer clocks when the standalone colliders were last brought over,
-  // and whether a collider's shape has changed since: queries in between skip them.
+  // and whether a collider's shape or attachment, or the layer rules, changed since:
+  // queries in between skip them, and a pass then looks at the chain stamps alone.
   uint64_t standaloneClock_ = 0, standaloneLayers_ = 0;
   bool shapesChanged_ = true;
   int users_ = 0;
