@@ -172,7 +172,8 @@ void CoursePlayer::NextLevel() {
   levelCuts_ = 0;
   levelFrames_ = 0;
   levelSeconds_ = 0;
-  won_ = failed_ = offered_ = answered_ = false;
+  won_ = failed_ = offered_ = answered_ = wheelAsked_ = false;
+  wheelSeen_ = -1;
   collectionGoal_ = -1;
   opened_.clear();
   // A level given up on has no screen to leave by.
@@ -305,6 +306,25 @@ bool CoursePlayer::Frame(GameHost& host, JsonLines& out, std::string& error) {
         Enter(Phase::Leave);
         return true;
       }
+      // Stuck in the prize wheel: an extra throw for a video, once a level, or go on.
+      if (Showing(host, "ExtraThrowPanel")) {
+        if (wheelSeen_ < 0) wheelSeen_ = simSeconds_;
+        if (simSeconds_ - wheelSeen_ < kThink) return true;
+        if (!wheelAsked_ && Showing(host, "extraThrowObject")) {
+          wheelAsked_ = true;
+          if (choice_.NextFloat01() < videoAcceptShare && Click(host, "extraThrowObject")) {
+            wheelSeen_ = simSeconds_;
+            return true;
+          }
+        }
+        if (Click(host, "continueButton")) wheelSeen_ = -1;
+        if (wheelSeen_ >= 0 && simSeconds_ - wheelSeen_ > kScreenLimit) {
+          error = "autoplay: the wheel's offer never let go at level " + std::to_string(level_);
+          return false;
+        }
+        return true;
+      }
+      wheelSeen_ = -1;
       // Held in front of the prize wheel: throw once the hint is up.
       if (Showing(host, "tapToThrow")) {
         if (phaseSeconds_ > 1.5) {

@@ -1,7 +1,8 @@
 #pragma once
 // The built-in player behind --autoplay N: starts each level from the menu, flies the
 // knife with a KnifePilot and answers the level's end as a player would, by a choice drawn
-// from the run's seed: the extra-life offer (watch or decline), the win screen (double-cash
+// from the run's seed: the extra-life offer (watch or decline), the prize wheel's extra
+// throw (watch or go on), the win screen (double-cash
 // video, plain claim or the meter), the chest page (every key spent) and the next-level or
 // retry button. Prints a line per level and the totals; a level's "coins" are what entered
 // the balance from the end of the previous level to the end of this one, so the lines add
@@ -73,6 +74,10 @@ class CoursePlayer : public Autoplayer {
   std::vector<double> levelSecondsAll_;
   double startingSeconds_ = 0;
   bool answered_ = false, takeVideo_ = false, reload_ = false;
+  // The wheel's extra-throw offer: asked once a level; when the panel was first seen (-1:
+  // not showing).
+  bool wheelAsked_ = false;
+  double wheelSeen_ = -1;
   std::set<std::string> opened_;
   engine::Subscription events_;
   std::chrono::steady_clock::time_point wallStart_;

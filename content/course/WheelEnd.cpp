@@ -5,6 +5,8 @@
 #include "content/Wiring.h"
 #include "content/course/CourseKit.h"
 #include "content/course/PrizeWheelSpin.h"
+#include "content/course/WheelOffer.h"
+#include "content/scenes/Localize.h"
 #include "content/scenes/UiKit.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Shapes.h"
@@ -23,6 +25,7 @@
 #include "game/presentation/BlipManager.h"
 #include "game/world/CourseCamera.h"
 #include "game/world/FinishLine.h"
+#include "game/world/WheelEndOffer.h"
 
 namespace content::course {
 
@@ -85,6 +88,15 @@ void BuildWheelEnd(float z0) {
   disc->transform().SetPosition(hub + Vector3{0, 0, 0.25f});
   disc->transform().SetEulerAngles({90, 0, 0});
   Show(disc, engine::MeshBuilder::Cylinder(2.2f, 0.2f, 32), {0.95f, 0.95f, 0.97f, 1}, "WheelDisc");
+  // A throw that misses the wheel ends in this.
+  GameObject* miss = GameObject::Create("WheelMiss", &end->transform());
+  miss->transform().SetPosition({0, 3, z0 + 10});
+  miss->AddComponent<engine::BoxCollider>(Vector3{8, 8, 1})->SetIsTrigger(true);
+  miss->AddComponent<TriggerDeath>();
+  engine::Canvas* hud = ui::MakeCanvas("WheelHud", 16, &end->transform());
+  WheelEndOffer* offer =
+      BuildWheelOffer(&end->transform(), &hud->transform(), line, miss, &miss->transform());
+
   DataSystem::BoolValue* over = Bool("GameOver");
   for (int i = 0; i < kSegments; ++i) {
     GameObject* seg = GameObject::Create("WheelSegment_" + std::to_string(i), &wheel->transform());
@@ -101,21 +113,16 @@ void BuildWheelEnd(float z0) {
     slab->ingamescore = Int("InGameScore");
     slab->mainScore = Int("MainScore");
     slab->extraScore = Int("ExtraScore");
-    // The segment struck ends the run at once, which is what sticks the thrown knife.
+    // The segment struck ends the run at once, which is what sticks the thrown knife; the
+    // level is won once the player goes on from the extra-throw offer.
     slab->IAmHit.AddPersistent(over, &DataSystem::BoolValue::SetMyValue, true);
-    slab->IAmHit.AddPersistent(line, &FinishLine::OnSlabHit);
+    slab->IAmHit.AddPersistent(offer, &WheelEndOffer::OnKnifeStuck);
     seg->AddComponent<BlipManager>()->blipToMat =
         engine::Material::Create(engine::Color::Lerp(c, engine::Color::white(), 0.7f), "SlabBlip");
   }
-  // A throw that misses the wheel ends in this.
-  GameObject* miss = GameObject::Create("WheelMiss", &end->transform());
-  miss->transform().SetPosition({0, 3, z0 + 10});
-  miss->AddComponent<engine::BoxCollider>(Vector3{8, 8, 1})->SetIsTrigger(true);
-  miss->AddComponent<TriggerDeath>();
-
-  engine::Canvas* hud = ui::MakeCanvas("WheelHud", 16, &end->transform());
   auto* hint = ui::MakeLabel("tapToThrow", &hud->transform(), "TAP TO THROW!", 96, engine::Color::white(),
                              {0.5f, 0.22f}, {900, 160});
+  ui::Localize(hint, "TAP_TO_THROW");
   hint->gameObject().SetActive(false);
   control->tapToThrow = &hint->gameObject();
   control->cmv_EndCam = &view->transform();

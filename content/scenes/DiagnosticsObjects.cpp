@@ -10,6 +10,7 @@
 #include "content/Wiring.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/UiKit.h"
+#include "content/values/Values.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/NativeAdManger.h"
+#include "game/data/ABTest.h"
 #include "game/data/BoolValue.h"
 #include "game/data/GameEvent.h"
 #include "game/data/IntValue.h"
@@ -39,10 +41,13 @@
 #include "game/diagnostics/GMPlanel.h"
 #include "game/diagnostics/PropsManager.h"
 #include "game/diagnostics/TargetFrameRATE.h"
+#include "game/presentation/ButtonBinder.h"
 
 namespace content::scenes {
 
 namespace {
+
+using engine::GameObject;
 
 constexpr const char* kPropPrefab = "Debug/LoadTestProp";
 constexpr int kLoadTestScene = 3;
@@ -116,9 +121,41 @@ const char* const kPresetNames[] = {"ABBaseGame",
                                     "ABUseCutMultiplier",
                                     "TotalReset"};
 
+// One button per A/B test, green while it passes; a click flips the test and turns the
+// debug switch on. Opened from the debug options.
+GameObject* BuildAbTestsPanel(engine::Transform* root, GameLogic::DebugOptions* options) {
+  engine::Image* panel = ui::MakeImage("ABTestsPanel", root, {0.5f, 0.5f}, {}, ui::Palette::Shade());
+  engine::Image* box =
+      ui::MakeImage("ABTestsBox", &panel->transform(), {0.5f, 0.5f}, {1020, 1160}, ui::Palette::Panel(), 40);
+  engine::Transform* t = &box->transform();
+  ui::MakeLabel("ABTestsTitle", t, "A/B TESTS", 56, ui::Palette::Ink(), {0.5f, 0.5f}, {900, 80}, {0, 510});
+  engine::Ref<GameLogic::DebugOptions> ref(options);
+  int i = 0;
+  for (const std::string& name : ABTestNames()) {
+    const engine::Vector2 at{i % 2 ? 250.f : -250.f, 420.f - 84.f * static_cast<float>(i / 2)};
+    const std::string shown = name.size() > 6 ? name.substr(0, name.size() - 6) : name;  // less "ABTest"
+    engine::Button* b = ui::MakeButton("ab_" + name, t, shown, {0.5f, 0.5f}, {480, 72}, kOff, at);
+    auto* binder = b->gameObject().AddComponent<ButtonBinder>();
+    binder->myTest = Db().Get<ABTest>(name.c_str());
+    binder->active = kOn;
+    binder->inActive = kOff;
+    binder->useDebug = [ref](bool on) {
+      if (ref) ref->UseDebug(on);
+    };
+    ++i;
+  }
+  engine::Ref<GameObject> panelRef(&panel->gameObject());
+  ui::MakeButton("btnAbTestsClose", t, "CLOSE", {0.5f, 0.5f}, {480, 80}, ui::Palette::Ink(), {0, -500})
+      ->onClick.AddPersistent([panelRef] {
+        if (panelRef) panelRef->SetActive(false);
+      });
+  panel->gameObject().SetActive(false);
+  return &panel->gameObject();
+}
+
 // `refresh` re-reads the switches into their buttons; the opener calls it.
 GameLogic::DebugOptions* BuildDebugOptions(engine::Transform* root, DebugQuality* counter,
-                                           std::function<void()>& refreshOut) {
+                                           std::function<void()>& refreshOut, GameObject*& abTestsOut) {
   engine::Image* panel = ui::MakeImage("DebugOptionsPanel", root, {0.5f, 0.5f}, {}, ui::Palette::Shade());
   engine::Image* box = ui::MakeImage("DebugOptionsBox", &panel->transform(), {0.5f, 0.5f}, {1020, 1800},
                                      ui::Palette::Panel(), 40);
@@ -204,11 +241,17 @@ GameLogic::DebugOptions* BuildDebugOptions(engine::Transform* root, DebugQuality
   ui::MakeButton("btnQualityDown", t, "rank -", {0.5f, 0.5f}, {310, 80}, kTool, {330, -590})
       ->onClick.AddPersistent(counter, &DebugQuality::Dec);
   engine::Button* loadTest =
-      ui::MakeButton("btnLoadTest", t, "props test", {0.5f, 0.5f}, {480, 80}, kTool, {-250, -700});
+      ui::MakeButton("btnLoadTest", t, "props test", {0.5f, 0.5f}, {310, 80}, kTool, {-330, -700});
   loadTest->onClick.AddPersistent([] { engine::SceneManager::LoadScene(kLoadTestScene); });
+  abTestsOut = BuildAbTestsPanel(root, o);
+  engine::Ref<GameObject> abPanel(abTestsOut);
+  ui::MakeButton("btnAbTests", t, "A/B tests", {0.5f, 0.5f}, {310, 80}, kTool, {0, -700})
+      ->onClick.AddPersistent([abPanel] {
+        if (abPanel) abPanel->SetActive(true);
+      });
   engine::Ref<engine::GameObject> panelRef(&panel->gameObject());
   engine::Button* close =
-      ui::MakeButton("btnDebugClose", t, "CLOSE", {0.5f, 0.5f}, {480, 80}, ui::Palette::Ink(), {250, -700});
+      ui::MakeButton("btnDebugClose", t, "CLOSE", {0.5f, 0.5f}, {310, 80}, ui::Palette::Ink(), {330, -700});
   close->onClick.AddPersistent([ref, panelRef] {
     if (ref) ref->DebugClosed();
     if (panelRef) panelRef->SetActive(false);
@@ -287,7 +330,8 @@ void BuildDiagnostics() {
   std::vector<engine::Ref<engine::GameObject>> shown;
   DebugQuality* counter = BuildMeters(root, shown);
   std::function<void()> refresh;
-  GameLogic::DebugOptions* options = BuildDebugOptions(root, counter, refresh);
+  GameObject* abTests = nullptr;
+  GameLogic::DebugOptions* options = BuildDebugOptions(root, counter, refresh, abTests);
   GMPlanel* gm = BuildGmPanel(root);
   if (NativeAdManger::IsInstantiated()) NativeAdManger::Instance()->GM = &gm->gameObject();
 
@@ -309,7 +353,7 @@ void BuildDiagnostics() {
   auto* gate = canvas->gameObject().AddComponent<DebugSwitchGate>();
   gate->debugSwitch = Bool("UseDebugPannel");
   gate->openers = std::move(shown);
-  gate->closeWhenOff = {&options->gameObject(), &gm->gameObject()};
+  gate->closeWhenOff = {&options->gameObject(), &gm->gameObject(), abTests};
 }
 
 void BuildLoadTestScene() {

@@ -304,12 +304,14 @@ WinParts BuildWin(engine::Transform* root, BonusLevelWInScreenChecker* checker,
   return win;
 }
 
-// The multiplier of the slab the knife stuck in, 0 when none was hit.
+// The multiplier the slabs the knife stuck in gave, 0 when none was hit. An extra throw
+// into the wheel multiplies on top of the first segment (the same segment twice counts
+// once, as its reward does).
 int HitSlabMultiplier() {
-  int best = 0;
+  int product = 0;
   for (SlabHandler* s : engine::FindObjectsOfType<SlabHandler>())
-    if (s->hit) best = s->myScore;
-  return best;
+    if (s->hit) product = (product ? product : 1) * s->myScore;
+  return product;
 }
 
 void OpenWin(BonusLevelWInScreenChecker* checker, const WinParts& win) {

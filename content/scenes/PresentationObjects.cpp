@@ -3,6 +3,7 @@
 #include "content/Wiring.h"
 #include "content/course/CourseKit.h"
 #include "content/lang/LanguageFiles.h"
+#include "content/scenes/EventEffects.h"
 #include "content/scenes/SettingsPanel.h"
 #include "content/scenes/UiKit.h"
 #include "content/sounds/SynthSounds.h"
@@ -319,6 +320,7 @@ void RegisterPresentationAssets() {
   RegisterFontsAndTemplates();
   RegisterSoundObjects();
   RegisterPuffs();
+  RegisterEventEffects();
 }
 
 void BuildLocalization() {
@@ -335,6 +337,7 @@ void BuildGamePresentation(GameObject* knife) {
   BuildLevelSounds();
   EquipCourse(knife);
   BuildFeedback();
+  BuildEventEffects(knife);
   BuildSettings();
   BuildDebugTools();
 }

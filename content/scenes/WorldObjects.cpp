@@ -8,7 +8,6 @@
 #include "content/course/CourseLayers.h"
 #include "content/course/TestCourse.h"
 #include "content/scenes/UiKit.h"
-#include "content/world/FillFromValue.h"
 #include "content/world/FinishPiece.h"
 #include "content/world/LaunchLevel.h"
 #include "content/world/Scenery.h"
@@ -38,6 +37,7 @@
 #include "game/data/IntValue.h"
 #include "game/flow/GameParticlesHolder.h"
 #include "game/flow/WorldHolder.h"
+#include "game/presentation/FillImageHandler.h"
 #include "game/world/LevelGeneration.h"
 #include "game/world/LevelProgression.h"
 #include "game/world/LevleLoader.h"
@@ -128,15 +128,16 @@ ProgressionTracker* BuildRunProgress() {
   fill->SetType(engine::Image::Type::Filled);
   fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
   fill->SetRaycastTarget(false);
-  auto* follow = fill->gameObject().AddComponent<world::FillFromValue>();
-  follow->value = Db().Get<DataSystem::FloatValue>("ImageFillAmount");
-  follow->image = fill;
+  fill->SetFillAmount(0);
+  auto* follow = fill->gameObject().AddComponent<FillImageHandler>();
+  follow->fillAmount = Db().Get<DataSystem::FloatValue>("ImageFillAmount");
+  follow->fillImage = fill;
   // Two thirds of the reference width, sized the way the game sizes laid-out panels.
   auto* sizer = canvas->gameObject().AddComponent<ProceduralElementsController>();
   sizer->elementRects = {&engine::RectTransform::Of(back->gameObject())};
   sizer->SetUpProceduralElementsWidthHeigh(720, 40);
   auto* tracker = GameObject::Create("ProgressionTracker")->AddComponent<ProgressionTracker>();
-  tracker->imageFillAmount = follow->value;
+  tracker->imageFillAmount = follow->fillAmount;
   tracker->order = 10;
   return tracker;
 }

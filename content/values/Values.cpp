@@ -163,6 +163,9 @@ constexpr const char* kEvents[] = {
     "OnGetExtraThrowPlayed",
     "OnDoubleMoneyPlayed",
     "OnInterstitialCompleted",
+    // The prize wheel's extra-throw offer: its popup landed, its wait for the way on ended.
+    "OnExtraThrowOfferShown",
+    "OnExtraThrowOfferEnded",
 };
 
 struct TestSpec {
@@ -288,6 +291,12 @@ void RegisterValues() {
     r->OnTriggerSave = adb.Get<DataSystem::GameEvent>("OnTriggerSave");
     return r;
   });
+}
+
+std::vector<std::string> ABTestNames() {
+  std::vector<std::string> names;
+  for (const auto& t : kTests) names.emplace_back(t.name);
+  return names;
 }
 
 std::vector<DataSystem::ISaveDataHolderJson*> SaveContainers() {

@@ -188,7 +188,6 @@ class SdkSimulator final : public PublisherSdk,
   std::function<void(bool)> configCallback_;
   bool paramsFetched_ = false;
   bool initialized_ = false;
-  bool initScheduled_ = false;
   double clockStart_ = -1;
   bool publisherBanner_ = false;
   bool adAvailable_ = true, coreAvailable_ = true, payAvailable_ = true, statisticsAvailable_ = true;

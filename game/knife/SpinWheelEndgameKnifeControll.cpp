@@ -110,11 +110,19 @@ void SpinWheelEndgameKnifeControll::OnExtraThrowPlayed() {
   if (!player) player = engine::FindObjectOfType<PlayerWeaponChanger>();
   if (!player) return;
   engine::Transform& p = player->transform();
-  if (p.childCount() > 0) {
-    engine::Transform* stuck = p.GetChild(0);
-    if (engine::GameObject* copy =
-            engine::Instantiate(&stuck->gameObject(), stuck->position(), stuck->rotation(), &p))
+  // The weapon model is what stays in the wheel; the knife's own colliders are not a
+  // model and fly again with the copy.
+  engine::GameObject* model = player->weapon       ? player->weapon.get()
+                              : p.childCount() > 0 ? &p.GetChild(0)->gameObject()
+                                                   : nullptr;
+  if (model) {
+    engine::Transform* stuck = &model->transform();
+    engine::Transform* holder = stuck->parent() ? stuck->parent() : &p;
+    if (engine::GameObject* copy = engine::Instantiate(model, stuck->position(), stuck->rotation(), holder)) {
       copy->SetName("reinstantiatedknife");
+      copy->transform().SetLocalScale(stuck->localScale());
+      if (player->weapon.get() == model) player->weapon = engine::Ref<engine::GameObject>(copy);
+    }
     stuck->SetParent(p.parent(), true);
     p.SetParent(nullptr, true);
   }
