@@ -67,6 +67,9 @@ int RunWindow(GameHost& host) {
     NoDisplay();
     return 1;
   }
+  // The sound device opens while the game starts; until it answers, the mixer advances
+  // the sources on the clock, silently.
+  auto opening = std::make_unique<engine::SdlAudioOutput::Opening>();
   engine::DeviceInfo::SetGraphics(engine::GlBackend::DescribeContext());
   std::string error;
   if (!host.Start(error)) {
@@ -75,7 +78,6 @@ int RunWindow(GameHost& host) {
   }
   // Sound goes to the default device while the window runs; without one the game is silent.
   auto audio = std::make_shared<engine::AudioSystem::Lease>();
-  (*audio)->SetOutput(engine::SdlAudioOutput::Open());
   host.AddService(audio);
   // The renderer draws through the window's GL context, so it goes before the window.
   auto renderer = std::make_unique<engine::Renderer>(window->CreateBackend());
@@ -88,6 +90,10 @@ int RunWindow(GameHost& host) {
   LaunchMarks marks;
   while (!host.quitting()) {
     if (!window->PollEvents()) break;
+    if (opening && opening->Ready()) {
+      (*audio)->SetOutput(opening->Take());
+      opening.reset();
+    }
     host.Frame(dt);
     played += dt;
     if (host.probe().exitRequested && host.probe().exitRequested()) break;
@@ -102,6 +108,7 @@ int RunWindow(GameHost& host) {
     last = now;
   }
   host.Quit();
+  opening.reset();  // a device still opening is waited for before SDL's video stops
   renderer.reset();
   window.reset();
   return status;

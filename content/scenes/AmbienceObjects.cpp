@@ -21,20 +21,51 @@ namespace {
 
 constexpr const char* kAmbiencePath = "Sounds/ambience";
 
+// A sine of `hz` (phase `phase`) at every sample, by rotating a phasor: a sine call per
+// sample per partial made this clip cost 20 ms of the first frame. The phasor restarts
+// from the exact value every block, so rounding never builds up.
+class Partial {
+ public:
+  Partial(double hz, double phase, int rate) : w_(2 * 3.14159265358979323846 * hz / rate), phase_(phase) {}
+  // sin(w * i + phase) for i = start, start + 1, ... into out[0..n).
+  void Fill(size_t start, size_t n, std::vector<double>& out) const {
+    const double step_c = std::cos(w_), step_s = std::sin(w_);
+    double c = std::cos(w_ * static_cast<double>(start) + phase_),
+           s = std::sin(w_ * static_cast<double>(start) + phase_);
+    for (size_t k = 0; k < n; ++k) {
+      out[k] = s;
+      const double nc = c * step_c - s * step_s;
+      s = s * step_c + c * step_s;
+      c = nc;
+    }
+  }
+
+ private:
+  double w_, phase_;
+};
+
 // Eight seconds of a soft low hum that swells and settles. Every partial and swell makes a
 // whole number of cycles in the loop, so it wraps without a seam.
 std::unique_ptr<engine::AudioClip> Ambience() {
   constexpr int kRate = 48000;
   constexpr float kSeconds = 8;
-  constexpr float kTwoPi = 2.0f * engine::Mathf::PI;
   constexpr float kPeak = 0.12f;
+  constexpr size_t kBlock = 1024;
+  const Partial swellP(0.125, 0, kRate), driftP(0.25, 1.0, kRate), low(55, 0, kRate), fifth(82.5, 0, kRate),
+      high(110.25, 0, kRate);
   std::vector<float> d(static_cast<size_t>(kSeconds * kRate));
-  for (size_t i = 0; i < d.size(); ++i) {
-    const float t = static_cast<float>(i) / kRate;
-    const float swell = 0.75f + 0.25f * std::sin(kTwoPi * 0.125f * t);
-    const float drift = 0.5f + 0.5f * std::sin(kTwoPi * 0.25f * t + 1.0f);
-    d[i] = swell * (0.6f * std::sin(kTwoPi * 55.0f * t) + 0.3f * std::sin(kTwoPi * 82.5f * t)) +
-           0.15f * drift * std::sin(kTwoPi * 110.25f * t);
+  std::vector<double> sw(kBlock), dr(kBlock), a(kBlock), b(kBlock), h(kBlock);
+  for (size_t start = 0; start < d.size(); start += kBlock) {
+    const size_t n = std::min(kBlock, d.size() - start);
+    swellP.Fill(start, n, sw);
+    driftP.Fill(start, n, dr);
+    low.Fill(start, n, a);
+    fifth.Fill(start, n, b);
+    high.Fill(start, n, h);
+    for (size_t k = 0; k < n; ++k) {
+      const double swell = 0.75 + 0.25 * sw[k], drift = 0.5 + 0.5 * dr[k];
+      d[start + k] = static_cast<float>(swell * (0.6 * a[k] + 0.3 * b[k]) + 0.15 * drift * h[k]);
+    }
   }
   float m = 0;
   for (float v : d) m = std::max(m, std::fabs(v));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <future>
+#include <string>
 #include <vector>
 
 #include "engine/core/AssetDatabase.h"
@@ -16,6 +18,18 @@ namespace {
 
 constexpr float kTwoPi = 2.0f * engine::Mathf::PI;
 constexpr int kRate = SynthSounds::kRate;
+constexpr float kEffectPeak = SynthSounds::kEffectPeak, kMusicPeak = SynthSounds::kMusicPeak;
+
+// A clip's name and mono samples. Synthesis touches no engine state, so it may run on a
+// worker thread; the clip object (an engine Object) is made on the main thread.
+struct Synth {
+  std::string name;
+  std::vector<float> samples;
+};
+
+std::unique_ptr<engine::AudioClip> ToClip(Synth s) {
+  return std::make_unique<engine::AudioClip>(std::move(s.name), 1, kRate, std::move(s.samples));
+}
 
 // A mono buffer being written; times in seconds.
 class Buffer {
@@ -48,7 +62,7 @@ class Buffer {
   }
 
   // Scales to `peak` and fades the very edges.
-  std::unique_ptr<engine::AudioClip> Finish(const char* name, float peak, bool loop = false) {
+  Synth Finish(const char* name, float peak, bool loop = false) {
     float m = 0;
     for (float v : d_) m = std::max(m, std::fabs(v));
     if (m > 0)
@@ -61,7 +75,7 @@ class Buffer {
         d_[d_.size() - 1 - static_cast<size_t>(i)] *= g;
       }
     }
-    return std::make_unique<engine::AudioClip>(name, 1, kRate, std::move(d_));
+    return {name, std::move(d_)};
   }
 
  private:
@@ -85,9 +99,7 @@ void FilteredNoise(Buffer& b, float start, float length, uint32_t seed, float q,
   }
 }
 
-}  // namespace
-
-std::unique_ptr<engine::AudioClip> SynthSounds::Swoosh() {
+Synth SwooshSamples() {
   Buffer b(0.3f);
   FilteredNoise(
       b, 0, 0.3f, 11, 2.5f, [](float u) { return 500.0f + 2200.0f * std::sin(engine::Mathf::PI * u); },
@@ -98,7 +110,7 @@ std::unique_ptr<engine::AudioClip> SynthSounds::Swoosh() {
   return b.Finish("swoosh", kEffectPeak);
 }
 
-std::unique_ptr<engine::AudioClip> SynthSounds::Chop() {
+Synth ChopSamples() {
   Buffer b(0.18f);
   FilteredNoise(
       b, 0, 0.12f, 23, 1.2f, [](float u) { return 4200.0f - 2500.0f * u; },
@@ -108,7 +120,7 @@ std::unique_ptr<engine::AudioClip> SynthSounds::Chop() {
   return b.Finish("chop", kEffectPeak);
 }
 
-std::unique_ptr<engine::AudioClip> SynthSounds::Thud() {
+Synth ThudSamples() {
   Buffer b(0.24f);
   // A falling pitch, integrated into phase so the sweep stays smooth.
   float phase = 0;
@@ -124,7 +136,7 @@ std::unique_ptr<engine::AudioClip> SynthSounds::Thud() {
   return b.Finish("thud", kEffectPeak);
 }
 
-std::unique_ptr<engine::AudioClip> SynthSounds::Coin() {
+Synth CoinSamples() {
   Buffer b(0.42f);
   // Odd harmonics: a rounded square, bright but not harsh.
   b.Note(0, 0.08f, 987.77f, 0.8f, 0.5f, {1.0f, 0, 0.22f, 0, 0.08f});
@@ -132,7 +144,7 @@ std::unique_ptr<engine::AudioClip> SynthSounds::Coin() {
   return b.Finish("coin", kEffectPeak);
 }
 
-std::unique_ptr<engine::AudioClip> SynthSounds::Click() {
+Synth ClickSamples() {
   Buffer b(0.045f);
   b.Note(0, 0.045f, 1800, 1.0f, 0.006f, {1.0f, 0.3f});
   FilteredNoise(
@@ -140,7 +152,7 @@ std::unique_ptr<engine::AudioClip> SynthSounds::Click() {
   return b.Finish("click", kEffectPeak * 0.8f);
 }
 
-std::unique_ptr<engine::AudioClip> SynthSounds::Fail() {
+Synth FailSamples() {
   Buffer b(1.0f);
   const float notes[] = {392.0f, 311.13f, 261.63f};  // G4, E♭4, C4
   for (int i = 0; i < 3; ++i) {
@@ -150,7 +162,7 @@ std::unique_ptr<engine::AudioClip> SynthSounds::Fail() {
   return b.Finish("fail", kEffectPeak);
 }
 
-std::unique_ptr<engine::AudioClip> SynthSounds::Win() {
+Synth WinSamples() {
   Buffer b(1.3f);
   const float notes[] = {523.25f, 659.25f, 783.99f, 1046.5f};  // C5 E5 G5 C6
   for (int i = 0; i < 4; ++i) {
@@ -162,7 +174,7 @@ std::unique_ptr<engine::AudioClip> SynthSounds::Win() {
   return b.Finish("win", kEffectPeak);
 }
 
-std::unique_ptr<engine::AudioClip> SynthSounds::Music() {
+Synth MusicSamples() {
   constexpr float kBar = 2.0f, kEighth = kBar / 8;
   Buffer b(4 * kBar);
   // C, Am, F, G: root (bass) and the chord tones the arpeggio walks.
@@ -183,7 +195,7 @@ std::unique_ptr<engine::AudioClip> SynthSounds::Music() {
   return b.Finish("music", kMusicPeak, /*loop=*/true);
 }
 
-std::unique_ptr<engine::AudioClip> SynthSounds::Knock() {
+Synth KnockSamples() {
   Buffer b(0.22f);
   b.Note(0, 0.22f, 240, 0.9f, 0.03f, {1.0f, 0.5f, 0.3f, 0.2f});
   b.Note(0.05f, 0.12f, 310, 0.35f, 0.02f, {1.0f, 0.4f});
@@ -192,7 +204,7 @@ std::unique_ptr<engine::AudioClip> SynthSounds::Knock() {
   return b.Finish("knock", kEffectPeak);
 }
 
-std::unique_ptr<engine::AudioClip> SynthSounds::Death() {
+Synth DeathSamples() {
   Buffer b(0.7f);
   float phase = 0;
   for (int i = 0; i < b.size(); ++i) {
@@ -208,14 +220,14 @@ std::unique_ptr<engine::AudioClip> SynthSounds::Death() {
   return b.Finish("death", kEffectPeak);
 }
 
-std::unique_ptr<engine::AudioClip> SynthSounds::Key() {
+Synth KeySamples() {
   Buffer b(0.5f);
   const float notes[] = {1174.66f, 1567.98f, 2349.32f};  // D6 G6 D7
   for (int i = 0; i < 3; ++i) b.Note(0.06f * i, 0.5f - 0.06f * i, notes[i], 0.6f, 0.12f, {1.0f, 0, 0.15f});
   return b.Finish("key", kEffectPeak * 0.9f);
 }
 
-std::unique_ptr<engine::AudioClip> SynthSounds::Slab() {
+Synth SlabSamples() {
   Buffer b(0.6f);
   // Inharmonic partials ring like struck metal.
   b.Note(0, 0.6f, 660, 0.7f, 0.18f, {1.0f});
@@ -226,31 +238,74 @@ std::unique_ptr<engine::AudioClip> SynthSounds::Slab() {
   return b.Finish("slab", kEffectPeak);
 }
 
-std::unique_ptr<engine::AudioClip> SynthSounds::WheelTick() {
+Synth WheelTickSamples() {
   Buffer b(0.04f);
   b.Note(0, 0.04f, 2600, 1.0f, 0.005f, {1.0f, 0.2f});
   return b.Finish("wheeltick", kEffectPeak * 0.7f);
 }
 
+// In kSoundPaths order.
+constexpr Synth (*kSynths[])() = {SwooshSamples, ChopSamples, ThudSamples,     CoinSamples,  ClickSamples,
+                                  FailSamples,   WinSamples,  MusicSamples,    KnockSamples, DeathSamples,
+                                  KeySamples,    SlabSamples, WheelTickSamples};
+static_assert(std::size(kSynths) == kSoundPaths.size());
+
+// Every clip synthesized on a worker thread, started at registration; each clip is taken
+// once (a clip loaded again after an unload is synthesized again, on the main thread).
+class PendingSynths {
+ public:
+  PendingSynths()
+      : pending_(std::async(std::launch::async, [] {
+          std::vector<Synth> all;
+          for (auto make : kSynths) all.push_back(make());
+          return all;
+        })) {}
+  Synth Take(size_t i) {
+    if (pending_.valid()) {
+      ready_ = pending_.get();
+      taken_.assign(ready_.size(), false);
+    }
+    if (i >= ready_.size() || taken_[i]) return kSynths[i]();
+    taken_[i] = true;
+    return std::move(ready_[i]);
+  }
+
+ private:
+  std::future<std::vector<Synth>> pending_;
+  std::vector<Synth> ready_;
+  std::vector<bool> taken_;
+};
+
+}  // namespace
+
+std::unique_ptr<engine::AudioClip> SynthSounds::Swoosh() { return ToClip(SwooshSamples()); }
+std::unique_ptr<engine::AudioClip> SynthSounds::Chop() { return ToClip(ChopSamples()); }
+std::unique_ptr<engine::AudioClip> SynthSounds::Thud() { return ToClip(ThudSamples()); }
+std::unique_ptr<engine::AudioClip> SynthSounds::Coin() { return ToClip(CoinSamples()); }
+std::unique_ptr<engine::AudioClip> SynthSounds::Click() { return ToClip(ClickSamples()); }
+std::unique_ptr<engine::AudioClip> SynthSounds::Fail() { return ToClip(FailSamples()); }
+std::unique_ptr<engine::AudioClip> SynthSounds::Win() { return ToClip(WinSamples()); }
+std::unique_ptr<engine::AudioClip> SynthSounds::Music() { return ToClip(MusicSamples()); }
+std::unique_ptr<engine::AudioClip> SynthSounds::Knock() { return ToClip(KnockSamples()); }
+std::unique_ptr<engine::AudioClip> SynthSounds::Death() { return ToClip(DeathSamples()); }
+std::unique_ptr<engine::AudioClip> SynthSounds::Key() { return ToClip(KeySamples()); }
+std::unique_ptr<engine::AudioClip> SynthSounds::Slab() { return ToClip(SlabSamples()); }
+std::unique_ptr<engine::AudioClip> SynthSounds::WheelTick() { return ToClip(WheelTickSamples()); }
+
 void RegisterSounds() {
-  using Make = std::unique_ptr<engine::AudioClip> (*)();
-  constexpr Make makers[] = {SynthSounds::Swoosh,   SynthSounds::Chop,  SynthSounds::Thud, SynthSounds::Coin,
-                             SynthSounds::Click,    SynthSounds::Fail,  SynthSounds::Win,  SynthSounds::Music,
-                             SynthSounds::Knock,    SynthSounds::Death, SynthSounds::Key,  SynthSounds::Slab,
-                             SynthSounds::WheelTick};
-  static_assert(std::size(makers) == kSoundPaths.size());
+  // Made while the game starts (about 60 ms of synthesis that held the first frame and the
+  // menu); the clip table, loaded with the game scene, takes them long after they are done.
+  auto pending = std::make_shared<PendingSynths>();
   engine::AssetDatabase& db = engine::AssetDatabase::Instance();
   for (size_t i = 0; i < kSoundPaths.size(); ++i)
-    db.Register(kSoundPaths[i], [make = makers[i]]() -> std::unique_ptr<engine::Asset> { return make(); });
+    db.Register(kSoundPaths[i],
+                [pending, i]() -> std::unique_ptr<engine::Asset> { return ToClip(pending->Take(i)); });
   db.Register("GameSettings/SoundClipsHolder", []() -> std::unique_ptr<engine::Asset> {
     auto table = std::make_unique<SoundClipsHolder>();
     for (const char* path : kSoundTable)
       table->allClips.push_back(engine::AssetDatabase::Instance().Get<engine::AudioClip>(path));
     return table;
   });
-  // The effects are made now, at load: made on first use, the first win's chime cost a
-  // long frame mid-play. The music starts with the menu and is made then.
-  for (const char* path : kSoundTable) db.Load(path);
 }
 
 }  // namespace content

@@ -72,7 +72,8 @@ class SynthSounds {
 };
 
 // Registers every clip with the AssetDatabase under kSoundPaths, and the clip table, and
-// synthesizes the effects at once; the music is synthesized the first time it is loaded.
+// starts synthesizing them all on a worker thread; loading a clip takes its samples
+// (waiting for the worker if it is not done yet).
 void RegisterSounds();
 
 }  // namespace content

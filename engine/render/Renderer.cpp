@@ -13,6 +13,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -111,11 +112,39 @@ void Renderer::BuildPass(const Camera& cam, CameraPass& pass) const {
   }
 }
 
+namespace {
+bool RunFirstDraw(const Texture* t) {
+  return t && t->isRenderTarget() && static_cast<const RenderTexture*>(t)->RunFirstDraw();
+}
+}  // namespace
+
 void Renderer::Build(FrameDrawList& out) const {
   out.Clear();
-  culled_ = 0;
   out.screenWidth = Screen::width();
   out.screenHeight = Screen::height();
+  BuildPasses(out);
+
+  std::vector<OverlaySource*> overlays = OverlaySource::registered();
+  std::stable_sort(overlays.begin(), overlays.end(), [](const OverlaySource* a, const OverlaySource* b) {
+    return a->overlayOrder() < b->overlayOrder();
+  });
+  for (OverlaySource* o : overlays) o->BuildOverlay(out.ui, out.screenWidth, out.screenHeight);
+
+  // Targets drawn for the first time get their picture now; their cameras join this frame.
+  bool woken = false;
+  for (const UIBatch& b : out.ui.batches) woken = RunFirstDraw(b.texture) || woken;
+  for (const CameraPass& p : out.passes)
+    for (const auto* list : {&p.opaque, &p.transparent})
+      for (const MeshDraw& d : *list)
+        woken = (d.material && RunFirstDraw(d.material->mainTexture.get())) || woken;
+  if (woken) {
+    out.passes.clear();
+    BuildPasses(out);
+  }
+}
+
+void Renderer::BuildPasses(FrameDrawList& out) const {
+  culled_ = 0;
   for (MeshRenderer* r : MeshRenderer::all()) r->SetVisibleForFrame(false);
 
   std::vector<const Camera*> cams(Camera::allCameras().begin(), Camera::allCameras().end());
@@ -128,12 +157,6 @@ void Renderer::Build(FrameDrawList& out) const {
     out.passes.emplace_back();
     BuildPass(*c, out.passes.back());
   }
-
-  std::vector<OverlaySource*> overlays = OverlaySource::registered();
-  std::stable_sort(overlays.begin(), overlays.end(), [](const OverlaySource* a, const OverlaySource* b) {
-    return a->overlayOrder() < b->overlayOrder();
-  });
-  for (OverlaySource* o : overlays) o->BuildOverlay(out.ui, out.screenWidth, out.screenHeight);
 }
 
 }  // namespace engine

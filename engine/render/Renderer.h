@@ -23,7 +23,9 @@ class Renderer : public FrameSystem {
   static Renderer* Current() { return current_; }
 
   void OnRender() override;
-  // Builds the frame's draw list without submitting it.
+  // Builds the frame's draw list without submitting it. A render texture drawn for the
+  // first time runs its first-draw hook here, and the passes are built again with the
+  // cameras it switched on.
   void Build(FrameDrawList& out) const;
   RenderBackend& backend() { return *backend_; }
   const FrameDrawList& lastFrame() const { return frame_; }
@@ -31,6 +33,7 @@ class Renderer : public FrameSystem {
   int culledCount() const { return culled_; }
 
  private:
+  void BuildPasses(FrameDrawList& out) const;
   void BuildPass(const Camera& cam, CameraPass& pass) const;
   std::unique_ptr<RenderBackend> backend_;
   FrameDrawList frame_;

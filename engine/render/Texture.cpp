@@ -18,6 +18,17 @@ void Texture::Resize(int width, int height) {
   Touch();
 }
 
+void Texture::Enlarge(int width, int height) {
+  const int oldW = width_, oldH = height_;
+  std::vector<uint8_t> old = std::move(pixels_);
+  Resize(width, height);
+  if (!cpuPixels_) return;
+  const int w = std::min(oldW, width_), h = std::min(oldH, height_);
+  for (int y = 0; y < h; ++y)
+    std::memcpy(&pixels_[static_cast<size_t>(y) * width_ * 4], &old[static_cast<size_t>(y) * oldW * 4],
+                static_cast<size_t>(w) * 4);
+}
+
 void Texture::SetPixel(int x, int y, Color c) {
   if (!cpuPixels_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
   uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
@@ -58,6 +69,14 @@ void Texture::Blit(int x, int y, int w, int h, const uint8_t* rgba) {
     }
   }
   Touch();
+}
+
+bool RenderTexture::RunFirstDraw() const {
+  if (!onFirstDraw_) return false;
+  const std::function<void()> render = std::move(onFirstDraw_);
+  onFirstDraw_ = nullptr;
+  render();
+  return true;
 }
 
 std::shared_ptr<Texture> Texture::White() {

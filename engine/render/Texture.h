@@ -2,6 +2,7 @@
 // CPU-side RGBA8 images. The GL backend uploads a texture when its version changes; a render
 // texture is also a target a camera draws into, and UI images can show it like any other.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,8 @@ class Texture : public Object {
   // Copies a w*h block of RGBA8 (rows bottom-up) to (x, y); clipped to the texture.
   void Blit(int x, int y, int w, int h, const uint8_t* rgba);
   void Resize(int width, int height);
+  // Resizes keeping every pixel where it was (new ones clear), e.g. to grow an atlas.
+  void Enlarge(int width, int height);
   uint64_t version() const { return version_; }
   void Touch() { ++version_; }
   virtual bool isRenderTarget() const { return false; }
@@ -50,6 +53,19 @@ class RenderTexture : public Texture {
  public:
   RenderTexture(int width, int height) : Texture(width, height, GpuOnly{}) {}
   bool isRenderTarget() const override { return true; }
+
+  // A picture made only once something shows it: the renderer calls `render` in the first
+  // frame that draws this texture, before that frame's cameras render, so the owner can
+  // switch on the camera that fills it. A target nobody draws costs no GPU memory (the
+  // shop's 36 icons held 36 MB and a tenth of a second of raster at every scene load).
+  void RenderOnFirstDraw(std::function<void()> render) { onFirstDraw_ = std::move(render); }
+  bool waitsForFirstDraw() const { return static_cast<bool>(onFirstDraw_); }
+  // Runs the hook once and drops it; false when there was none. Drawing does not change
+  // the picture, so the renderer calls this on the textures it holds as const.
+  bool RunFirstDraw() const;
+
+ private:
+  mutable std::function<void()> onFirstDraw_;
 };
 
 }  // namespace engine

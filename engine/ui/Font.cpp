@@ -54,7 +54,10 @@ class EstimatedFace : public FontFace {
   float lineHeight() const override { return px_ * 1.17f; }
   bool Rasterize(uint32_t cp, GlyphBitmap& out) override {
     out = {};
-    out.advance = cp == ' ' ? px_ * 0.32f : (IsWide(cp) ? px_ : px_ * 0.6f);
+    return Advance(cp, out.advance);
+  }
+  bool Advance(uint32_t cp, float& advance) override {
+    advance = cp == ' ' ? px_ * 0.32f : (IsWide(cp) ? px_ : px_ * 0.6f);
     return true;
   }
 
@@ -78,9 +81,42 @@ std::unique_ptr<FontFace> FontFace::Open(const std::vector<std::string>& files, 
 }
 
 GlyphAtlas::GlyphAtlas(const std::vector<std::string>& files, int pixelSize, int atlasSize)
-    : face_(FontFace::Open(files, pixelSize)),
+    : GlyphAtlas(FontFace::Open(files, pixelSize), pixelSize, atlasSize) {}
+
+GlyphAtlas::GlyphAtlas(std::unique_ptr<FontFace> face, int pixelSize, int atlasSize)
+    : face_(std::move(face)),
       pixelSize_(pixelSize),
-      texture_(std::make_shared<Texture>(atlasSize, atlasSize)) {}
+      maxSize_(atlasSize),
+      texture_(std::make_shared<Texture>(std::min(kFirstSize, atlasSize), std::min(kFirstSize, atlasSize))) {}
+
+bool GlyphAtlas::Reserve(int w, int h) {
+  while (true) {
+    const int size = texture_->width();
+    if (w + 2 <= size) {
+      if (shelfX_ + w + 1 > size) {
+        shelfX_ = 1;
+        shelfY_ += shelfH_ + 1;
+        shelfH_ = 0;
+      }
+      if (shelfY_ + h + 1 <= size) return true;
+    }
+    if (size >= maxSize_) return false;
+    const int next = std::min(size * 2, maxSize_);
+    texture_->Enlarge(next, next);
+    const float k = static_cast<float>(size) / next;
+    for (auto& [cp, g] : glyphs_) g.uv = {g.uv.x * k, g.uv.y * k, g.uv.width * k, g.uv.height * k};
+  }
+}
+
+float GlyphAtlas::Advance(uint32_t cp) {
+  if (auto it = glyphs_.find(cp); it != glyphs_.end()) return it->second.advance;
+  if (auto it = advances_.find(cp); it != advances_.end()) return it->second;
+  float advance = 0;
+  // Missing everywhere: the replacement character's advance, as Get draws it.
+  if (!face_->Advance(cp, advance) && cp != 0xFFFD)
+    if (!face_->Advance(0xFFFD, advance)) face_->Advance('?', advance);
+  return advances_.emplace(cp, advance).first->second;
+}
 
 const Glyph& GlyphAtlas::Get(uint32_t cp) {
   if (auto it = glyphs_.find(cp); it != glyphs_.end()) return it->second;
@@ -89,23 +125,19 @@ const Glyph& GlyphAtlas::Get(uint32_t cp) {
     // Missing everywhere: show the replacement character's glyph (or its metrics).
     if (!face_->Rasterize(0xFFFD, bmp)) face_->Rasterize('?', bmp);
   }
-  const int size = texture_->width();
-  if (bmp.width > 0 && bmp.height > 0) {
-    if (shelfX_ + bmp.width + 1 > size) {
-      shelfX_ = 1;
-      shelfY_ += shelfH_ + 1;
-      shelfH_ = 0;
-    }
-    if (shelfY_ + bmp.height + 1 > size) {
-      Debug::LogWarning("Glyph atlas full; clearing it");
-      glyphs_.clear();
-      texture_->Fill(Color::clear());
-      shelfX_ = shelfY_ = 1;
-      shelfH_ = 0;
-    }
+  const bool drawn = bmp.width > 0 && bmp.height > 0;
+  bool placed = drawn && Reserve(bmp.width, bmp.height);
+  if (drawn && !placed) {
+    Debug::LogWarning("Glyph atlas full; clearing it");
+    glyphs_.clear();
+    texture_->Fill(Color::clear());
+    shelfX_ = shelfY_ = 1;
+    shelfH_ = 0;
+    placed = Reserve(bmp.width, bmp.height);  // false only for a glyph larger than the atlas
   }
+  const int size = texture_->width();
   Glyph g{{0, 0, 0, 0}, float(bmp.width), float(bmp.height), float(bmp.left), float(bmp.top), bmp.advance};
-  if (bmp.width > 0 && bmp.height > 0 && bmp.width < size && bmp.height < size) {
+  if (placed) {
     // White pixels with the coverage in alpha; the texture's rows go bottom-up.
     std::vector<uint8_t> rgba(static_cast<size_t>(bmp.width) * bmp.height * 4);
     for (int y = 0; y < bmp.height; ++y)
@@ -119,6 +151,7 @@ const Glyph& GlyphAtlas::Get(uint32_t cp) {
     shelfX_ += bmp.width + 1;
     shelfH_ = std::max(shelfH_, bmp.height);
   }
+  advances_.erase(cp);
   return glyphs_.emplace(cp, g).first->second;
 }
 

@@ -33,6 +33,8 @@ class FontFace {
   virtual float lineHeight() const = 0;
   // False when no file has the character.
   virtual bool Rasterize(uint32_t codepoint, GlyphBitmap& out) = 0;
+  // The advance alone, as Rasterize gives it, without drawing the glyph; false as there.
+  virtual bool Advance(uint32_t codepoint, float& advance) = 0;
   static std::unique_ptr<FontFace> Open(const std::vector<std::string>& files, int pixelSize);
 };
 
@@ -42,12 +44,21 @@ struct Glyph {
   float left, top, advance;
 };
 
-// Glyphs of one font at one pixel size, packed into one texture on shelves. When the
-// atlas fills up it is cleared and refilled from the glyphs then asked for.
+// Glyphs of one font at one pixel size, packed into one texture on shelves. The texture
+// starts small and doubles (its glyphs keep their pixels, their uvs rescale) up to
+// `atlasSize`; when that fills up it is cleared and refilled from the glyphs then asked
+// for. Most atlases hold a title's few letters: a full-size one each cost 4 MB twice over
+// (here and in the GL driver).
 class GlyphAtlas {
  public:
+  static constexpr int kFirstSize = 128;
   GlyphAtlas(const std::vector<std::string>& files, int pixelSize, int atlasSize = 1024);
+  GlyphAtlas(std::unique_ptr<FontFace> face, int pixelSize, int atlasSize = 1024);
+  // Rasterises the glyph on first use. A call may grow the texture, which rescales every
+  // uv handed out before: get all of a text's glyphs before using any uv.
   const Glyph& Get(uint32_t codepoint);
+  // The advance without rasterising (layout measures at sizes it never draws).
+  float Advance(uint32_t codepoint);
   int pixelSize() const { return pixelSize_; }
   float ascent() const { return face_->ascent(); }
   float descent() const { return face_->descent(); }
@@ -56,10 +67,15 @@ class GlyphAtlas {
   size_t glyphCount() const { return glyphs_.size(); }
 
  private:
+  // Moves the pen to where a w*h bitmap fits, doubling the texture as needed; false when
+  // it does not fit at full size.
+  bool Reserve(int w, int h);
+
   std::unique_ptr<FontFace> face_;
-  int pixelSize_;
+  int pixelSize_, maxSize_;
   std::shared_ptr<Texture> texture_;
   std::unordered_map<uint32_t, Glyph> glyphs_;
+  std::unordered_map<uint32_t, float> advances_;
   int shelfX_ = 1, shelfY_ = 1, shelfH_ = 0;
 };
 

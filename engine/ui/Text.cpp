@@ -12,7 +12,7 @@ namespace {
 bool BreaksAnywhere(uint32_t cp) { return cp >= 0x2E80 && cp <= 0xFFEF; }
 }  // namespace
 
-float TextBase::Advance(GlyphAtlas& atlas, uint32_t cp, float scale) { return atlas.Get(cp).advance * scale; }
+float TextBase::Advance(GlyphAtlas& atlas, uint32_t cp, float scale) { return atlas.Advance(cp) * scale; }
 
 std::vector<TextLine> TextBase::Layout(float size, float maxWidth) {
   GlyphAtlas& atlas = font_->AtlasFor(size);
@@ -107,6 +107,9 @@ void TextBase::Populate(UIDrawList& out, const Affine2D& m, const Rect& r, float
   const float blockH = lh * lines.size();
   const int col3 = static_cast<int>(alignment_) % 3, row3 = static_cast<int>(alignment_) / 3;
   float top = row3 == 0 ? r.y + r.height : (row3 == 1 ? r.y + (r.height + blockH) / 2 : r.y + blockH);
+  // Every glyph first: a new one may grow the atlas, which moves the uvs of the others.
+  for (const TextLine& line : lines)
+    for (uint32_t cp : line.chars) atlas.Get(cp);
   const Texture* tex = atlas.texture().get();
   out.Begin(tex, clip, true);
   for (const TextLine& line : lines) {

@@ -46,9 +46,16 @@ void IconGenerator::MakeSquarePngFromOurVirtualThingy() {
   renderCam->targetTexture = target;
   renderCam->cullingMask = 1u << iconLayer;
   product->SetmyIcon(target);
-  gameObject().SetActive(true);
-  renderCam->SetEnabled(true);
-  StartCoroutine(RenderOnce());
+  // The picture is made in the first frame that shows the icon: most knives are not seen
+  // in a session, and 36 renders at once held the game scene's first frame.
+  gameObject().SetActive(false);
+  engine::Ref<IconGenerator> self(this);
+  target->RenderOnFirstDraw([self] {
+    if (!self) return;
+    self->gameObject().SetActive(true);
+    self->renderCam->SetEnabled(true);
+    self->StartCoroutine(self->RenderOnce());
+  });
 }
 
 engine::Routine IconGenerator::RenderOnce() {

@@ -1,6 +1,7 @@
 #pragma once
 // Renders one knife's model with its own camera into a 512 x 512 render texture, once,
-// and gives that texture to the product as its icon; then the generator hides itself.
+// in the first frame that draws it, and gives that texture to the product as its icon at
+// once; the generator is hidden but for that frame.
 // The camera draws only `iconLayer`, where the model is put.
 //
 // Editor wiring: renderCam, objectSpawner, iconLayer.

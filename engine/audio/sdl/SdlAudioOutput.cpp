@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "engine/audio/AudioSystem.h"
@@ -16,10 +17,12 @@ constexpr int kBytesPerFrame = AudioSystem::kChannels * static_cast<int>(sizeof(
 constexpr int kMinLeadFrames = AudioSystem::kSampleRate / 40;
 }  // namespace
 
-std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open() {
+namespace {
+// The device, or 0 with the reason; touches no engine state, so it may run on any thread.
+uint32_t OpenDevice(std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Debug::LogWarning(std::string("Sound is off: SDL audio did not start: ") + SDL_GetError());
-    return nullptr;
+    error = std::string("Sound is off: SDL audio did not start: ") + SDL_GetError();
+    return 0;
   }
   SDL_AudioSpec want{};
   want.freq = AudioSystem::kSampleRate;
@@ -30,12 +33,49 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open() {
   // No changes allowed: SDL converts if the hardware differs, so the mixer's rate holds.
   const SDL_AudioDeviceID dev = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (dev == 0) {
-    Debug::LogWarning(std::string("Sound is off: no audio device: ") + SDL_GetError());
+    error = std::string("Sound is off: no audio device: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+    return 0;
   }
   SDL_PauseAudioDevice(dev, 0);
+  return dev;
+}
+}  // namespace
+
+std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open() {
+  std::string error;
+  const uint32_t dev = OpenDevice(error);
+  if (dev == 0) {
+    Debug::LogWarning(error);
+    return nullptr;
+  }
   return std::make_unique<SdlAudioOutput>(dev);
+}
+
+SdlAudioOutput::Opening::Opening()
+    : pending_(std::async(std::launch::async, [] {
+        Result r;
+        r.device = OpenDevice(r.error);
+        return r;
+      })) {}
+
+SdlAudioOutput::Opening::~Opening() {
+  if (!pending_.valid()) return;
+  if (const Result r = pending_.get(); r.device != 0) SdlAudioOutput closing(r.device);
+}
+
+bool SdlAudioOutput::Opening::Ready() const {
+  return pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Opening::Take() {
+  if (!Ready()) return nullptr;
+  const Result r = pending_.get();
+  if (r.device == 0) {
+    Debug::LogWarning(r.error);
+    return nullptr;
+  }
+  return std::make_unique<SdlAudioOutput>(r.device);
 }
 
 SdlAudioOutput::~SdlAudioOutput() {

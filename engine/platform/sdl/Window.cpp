@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -22,22 +23,38 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& o) {
     return nullptr;
   }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (o.hidden) flags |= SDL_WINDOW_HIDDEN;
   std::unique_ptr<Window> w(new Window());
-  w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
-                                o.height, flags);
+  // On X11 the GLES context comes through EGL, its own API, rather than GLX's ES profile
+  // (a third less time to the first frame under a software GL); GLX where EGL fails. A
+  // SDL_VIDEO_X11_FORCE_EGL in the environment still decides.
+  const bool x11 = std::string(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "") == "x11";
+  if (x11) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  for (int attempt = 0; attempt < (x11 ? 2 : 1) && !w->context_; ++attempt) {
+    if (attempt == 1) {
+      Debug::LogWarning(std::string("No GLES2 context through EGL (") + SDL_GetError() + "); trying GLX");
+      if (w->window_) SDL_DestroyWindow(w->window_);
+      w->window_ = nullptr;
+      // SDL picks its GL functions when video starts: start it again choosing GLX.
+      SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) break;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                  o.height, flags);
+    if (w->window_) w->context_ = SDL_GL_CreateContext(w->window_);
+  }
   if (!w->window_) {
     Debug::LogError(std::string("Cannot create the window: ") + SDL_GetError());
     return nullptr;
   }
-  w->context_ = SDL_GL_CreateContext(w->window_);
   if (!w->context_) {
     Debug::LogError(std::string("Cannot create a GLES2 context: ") + SDL_GetError());
     return nullptr;

@@ -507,9 +507,22 @@ void GlBackend::Submit(const FrameDrawList& frame) {
   glViewport(0, 0, g.dw, g.dh);
   glClearColor(0, 0, 0, 1);
   glDepthMask(GL_TRUE);
+  // Changed textures (glyph atlases that took new glyphs) go up before anything of this
+  // frame is drawn: re-specifying a texture that queued draws still read makes the software
+  // rasteriser finish them first, which held the menu's first frame for most of a second.
+  for (const UIBatch& b : frame.ui.batches)
+    if (b.texture && !b.texture->isRenderTarget()) g.TextureFor(*b.texture);
+  for (const CameraPass& p : frame.passes)
+    for (const auto* list : {&p.opaque, &p.transparent})
+      for (const MeshDraw& d : *list)
+        if (d.material && d.material->mainTexture && !d.material->mainTexture->isRenderTarget())
+          g.TextureFor(*d.material->mainTexture);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   for (const CameraPass& p : frame.passes) g.DrawPass(p);
   g.DrawUI(frame.ui, frame.screenWidth, frame.screenHeight);
+  // Hands the frame to the rasteriser now: a swap of an offscreen surface does not, and
+  // frames then piled up in one ever larger batch until something forced it out.
+  glFlush();
   if (g.frame % 60 == 0) g.Evict();
 }
 

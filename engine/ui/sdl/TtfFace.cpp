@@ -32,6 +32,17 @@ class TtfFace : public FontFace {
   float descent() const override { return static_cast<float>(-TTF_FontDescent(fonts_[0])); }
   float lineHeight() const override { return static_cast<float>(TTF_FontLineSkip(fonts_[0])); }
 
+  bool Advance(uint32_t cp, float& advance) override {
+    for (TTF_Font* f : fonts_) {
+      if (!TTF_GlyphIsProvided32(f, cp)) continue;
+      int minx, maxx, miny, maxy, adv;
+      if (TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &adv) != 0) continue;
+      advance = static_cast<float>(adv);
+      return true;
+    }
+    return false;
+  }
+
   bool Rasterize(uint32_t cp, GlyphBitmap& out) override {
     out = {};
     for (TTF_Font* f : fonts_) {

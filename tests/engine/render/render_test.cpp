@@ -99,6 +99,37 @@ TEST(Renderer, RenderTextureCamerasDrawFirstAndOverlaysFollowSortingOrder) {
   EXPECT_EQ(frame.ui.vertices[frame.ui.indices[frame.ui.batches[1].firstIndex]].color, Color::red());
 }
 
+TEST(Renderer, ATargetShownForTheFirstTimeGetsItsPictureInThatFrame) {
+  Runtime rt;
+  Renderer renderer;
+  auto target = std::make_shared<RenderTexture>(64, 64);
+  auto* cam = GameObject::Create("icon")->AddComponent<Camera>();
+  cam->targetTexture = target;
+  cam->SetEnabled(false);
+  int woken = 0;
+  target->RenderOnFirstDraw([&] {
+    ++woken;
+    cam->SetEnabled(true);
+  });
+  auto targetPasses = [&] {
+    int n = 0;
+    for (const CameraPass& p : renderer.lastFrame().passes) n += p.target == target.get() ? 1 : 0;
+    return n;
+  };
+  rt.Frame(1 / 60.f);
+  EXPECT_EQ(woken, 0);  // nothing shows it yet
+  EXPECT_TRUE(target->waitsForFirstDraw());
+  GameObject* canvas = GameObject::Create("c");
+  canvas->AddComponent<Canvas>();
+  GameObject::Create("shown", &canvas->transform())->AddComponent<Image>()->SetTexture(target);
+  rt.Frame(1 / 60.f);
+  EXPECT_EQ(woken, 1);
+  EXPECT_EQ(targetPasses(), 1);  // drawn before the UI that shows it, in the same frame
+  EXPECT_FALSE(target->waitsForFirstDraw());
+  rt.Frame(1 / 60.f);
+  EXPECT_EQ(woken, 1);
+}
+
 TEST(Particles, EmitLiveFallAndFade) {
   Runtime rt;
   auto* ps = GameObject::Create("puff")->AddComponent<ParticleSystem>();

@@ -1,9 +1,14 @@
-// Icon generators along x, one render per knife, and the element scaler's sizes.
+// Icon generators along x, one render per knife when its icon is first shown, and the
+// element scaler's sizes.
 #include <gtest/gtest.h>
 
 #include "engine/core/Prefab.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/shop/IconGenerationManager.h"
 #include "game/shop/IconGenerator.h"
 #include "game/shop/UIElementScaler.h"
@@ -12,7 +17,7 @@
 namespace shop_test {
 namespace {
 
-TEST_F(ShopFixture, GeneratorsStandTwentyApartBelowTheCourseAndRenderOnce) {
+TEST_F(ShopFixture, GeneratorsStandTwentyApartBelowTheCourseAndRenderOnceWhenFirstShown) {
   engine::Renderer renderer;
   static const engine::Prefab model{"Test/Model", [] { return engine::GameObject::Create("Model"); }};
   static const engine::Prefab generator{
@@ -42,14 +47,30 @@ TEST_F(ShopFixture, GeneratorsStandTwentyApartBelowTheCourseAndRenderOnce) {
     EXPECT_EQ(page->myItems[i].myIcon()->width(), 512);
     EXPECT_TRUE(page->myItems[i].myIcon()->isRenderTarget());
   }
+  auto iconPasses = [&renderer] {
+    int n = 0;
+    for (const auto& pass : renderer.lastFrame().passes) n += pass.target ? 1 : 0;
+    return n;
+  };
   rt->Frame(1 / 60.f);
-  int iconPasses = 0;
-  for (const auto& pass : renderer.lastFrame().passes) iconPasses += pass.target ? 1 : 0;
-  EXPECT_EQ(iconPasses, 3);
+  EXPECT_EQ(iconPasses(), 0);  // nothing shows an icon yet
+  EXPECT_FALSE(made[1]->gameObject().activeSelf());
+  // The second knife's icon appears on a canvas: its picture is made in that very frame.
+  engine::Screen::SetSize(1080, 1920);
+  auto* canvas = engine::GameObject::Create("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  auto* shown = engine::GameObject::Create("Icon", &canvas->transform())->AddComponent<engine::Image>();
+  engine::RectTransform::Of(shown->gameObject()).SetSizeDelta({300, 300});
+  shown->SetTexture(page->myItems[1].myIcon());
   rt->Frame(1 / 60.f);
-  iconPasses = 0;
-  for (const auto& pass : renderer.lastFrame().passes) iconPasses += pass.target ? 1 : 0;
-  EXPECT_EQ(iconPasses, 0);  // rendered once, then the generators hide
+  ASSERT_EQ(iconPasses(), 1);
+  for (const auto& pass : renderer.lastFrame().passes)
+    if (pass.target) {
+      EXPECT_EQ(pass.target, page->myItems[1].myIcon().get());
+    }
+  rt->Frame(1 / 60.f);
+  EXPECT_EQ(iconPasses(), 0);  // rendered once, then the generator hides again
+  EXPECT_FALSE(made[1]->gameObject().activeSelf());
   EXPECT_FALSE(made[0]->gameObject().activeSelf());
   EXPECT_EQ(made[0]->OurTempSquareImageLocation(), "50.png");
   EXPECT_EQ(made[0]->OurTempSquareImageLocation(), "51.png");
