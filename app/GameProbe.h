@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/IsoTime.h"
@@ -29,6 +30,8 @@ struct GameProbe {
   std::function<nlohmann::json()> knife;
   // Names of the active objects under the UI canvases.
   std::function<std::vector<std::string>()> activeUi;
+  // Whether `name` is among activeUi's names, without listing them all.
+  std::function<bool(std::string_view name)> showsUi;
   // A finger (and the UI pointer) at a screen position, going down or up.
   std::function<void(engine::Vector2 screen, bool down)> pointer;
   std::function<void()> backKey;

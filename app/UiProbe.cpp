@@ -1,5 +1,7 @@
 #include "app/UiProbe.h"
 
+#include <memory>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "app/GameProbe.h"
@@ -37,7 +39,49 @@ bool IsOutermost(const engine::Canvas& c) {
   return true;
 }
 
+// The same answer as CollectActive from the outermost canvas above `go`: that canvas is an
+// active, switched-on one, and every object from just below it down to `go` is active and
+// not under a switched-off nested canvas.
+bool Shown(const engine::GameObject& go) {
+  const engine::Transform* top = nullptr;
+  for (const engine::Transform* t = go.transform().parent(); t; t = t->parent())
+    if (t->gameObject().GetComponent<engine::Canvas>()) top = t;
+  if (!top) return false;
+  for (const engine::Transform* t = &go.transform(); t != top; t = t->parent()) {
+    const engine::GameObject& g = t->gameObject();
+    if (g.destroyed() || !g.activeSelf()) return false;
+    if (const auto* nested = g.GetComponent<engine::Canvas>(); nested && !nested->enabled()) return false;
+  }
+  const engine::GameObject& root = top->gameObject();
+  if (root.destroyed() || !root.activeInHierarchy()) return false;
+  for (const engine::Canvas* c : root.GetComponents<engine::Canvas>())
+    if (c->enabled()) return true;
+  return false;
+}
+
 }  // namespace
+
+// Scene objects by name, filled per name on demand. Any naming (a new object is named too)
+// may change who bears a name, so the index starts over then.
+struct NameIndex {
+  const engine::Runtime* runtime = nullptr;
+  uint64_t namings = 0;
+  std::unordered_map<std::string, std::vector<engine::Ref<engine::GameObject>>> byName;
+
+  const std::vector<engine::Ref<engine::GameObject>>& Named(std::string_view name) {
+    const engine::Runtime& rt = engine::Runtime::Current();
+    if (runtime != &rt || namings != engine::Object::Namings()) {
+      byName.clear();
+      runtime = &rt;
+      namings = engine::Object::Namings();
+    }
+    auto [it, fresh] = byName.try_emplace(std::string(name));
+    if (fresh)
+      for (const auto& o : rt.objects())
+        if (o->name() == name) it->second.emplace_back(o.get());
+    return it->second;
+  }
+};
 
 void BindUiProbe(GameProbe& probe) {
   probe.activeUi = [] {
@@ -46,6 +90,11 @@ void BindUiProbe(GameProbe& probe) {
     for (engine::Canvas* c : engine::FindObjectsOfType<engine::Canvas>())
       if (c->enabled() && IsOutermost(*c)) CollectActive(c->transform(), names, seen);
     return names;
+  };
+  probe.showsUi = [index = std::make_shared<NameIndex>()](std::string_view name) {
+    for (const auto& ref : index->Named(name))
+      if (const engine::GameObject* go = ref.get(); go && Shown(*go)) return true;
+    return false;
   };
   probe.uiRect = [](engine::GameObject& go) -> std::optional<ScreenRect> {
     auto* rt = go.GetComponent<engine::RectTransform>();

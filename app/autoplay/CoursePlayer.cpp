@@ -124,14 +124,8 @@ bool CoursePlayer::Click(GameHost& host, const char* name) {
 }
 
 bool CoursePlayer::Showing(GameHost& host, const char* name) {
-  // What the player sees: active objects under switched-on canvases, read once a frame.
-  if (uiFrame_ != frames_) {
-    uiFrame_ = frames_;
-    ui_.clear();
-    if (host.probe().activeUi)
-      for (std::string& n : host.probe().activeUi()) ui_.insert(std::move(n));
-  }
-  return ui_.count(name) != 0;
+  // What the player sees: active objects under switched-on canvases.
+  return host.probe().showsUi && host.probe().showsUi(name);
 }
 
 bool CoursePlayer::MenuStuck(std::string& error) {

@@ -12,7 +12,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "app/Autoplayer.h"
@@ -80,8 +79,6 @@ class CoursePlayer : public Autoplayer {
   bool wheelAsked_ = false;
   double wheelSeen_ = -1;
   std::set<std::string> opened_;
-  std::unordered_set<std::string> ui_;
-  long long uiFrame_ = -1;
   engine::Subscription events_;
   std::chrono::steady_clock::time_point wallStart_;
 };

@@ -112,6 +112,7 @@ class Component : public Object {
   // Tick slots in the runtime's lists: -1 when not ticking.
   int tickSlot_[3] = {-1, -1, -1};
   uint8_t contactHooks_ = 0;  // ContactHooks this class overrides
+  uint32_t classId_ = 0;      // its class's id (detail::ComponentClassId), 0 when unknown
   void (*tick_[3])(Component*) = {nullptr, nullptr, nullptr};
   std::vector<Subscription> subscriptions_;
   void ReportUnwired(std::string_view fieldName) const;

@@ -1,11 +1,18 @@
 #include "engine/core/GameObject.h"
 
+#include <atomic>
+
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
+
+uint32_t detail::NextComponentClassId() {
+  static std::atomic<uint32_t> last{0};
+  return ++last;
+}
 
 GameObject::GameObject(Key, std::string name) : transform_(*this) { SetName(std::move(name)); }
 
@@ -104,7 +111,6 @@ GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::tag() const { return gameObject_->tag(); }
 bool Component::CompareTag(std::string_view t) const { return gameObject_->CompareTag(t); }
 

@@ -2,6 +2,8 @@
 // A scene object: name, tag, layer, active flag, a Transform and an ordered list of owned
 // components. Objects are owned by the Runtime; hold them as raw pointers within a frame
 // and as Ref<GameObject> across frames.
+#include <climits>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,7 +39,12 @@ class GameObject : public Object {
   void SetTag(std::string t) { tag_ = std::move(t); }
   bool CompareTag(std::string_view t) const { return tag_ == t; }
   int layer() const { return layer_; }
-  void SetLayer(int l) { layer_ = l; }
+  void SetLayer(int l) {
+    if (l != layer_) ++layerChanges_;
+    layer_ = l;
+  }
+  // Grows with every change of any object's layer.
+  static uint64_t LayerChanges() { return layerChanges_; }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;
@@ -51,7 +58,7 @@ class GameObject : public Object {
   T* GetComponent() const {
     for (const auto& c : components_)
       if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = Cast<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
@@ -59,7 +66,7 @@ class GameObject : public Object {
     std::vector<T*> out;
     for (const auto& c : components_)
       if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = Cast<T>(c.get())) out.push_back(t);
     return out;
   }
   template <class T>
@@ -100,6 +107,11 @@ class GameObject : public Object {
   friend void DontDestroyOnLoad(GameObject*);
   void AttachComponent(std::unique_ptr<Component> c, void (*fixed)(Component*), void (*update)(Component*),
                        void (*late)(Component*));
+  // dynamic_cast<T*>, whose answer depends only on the component's own class: a failed
+  // cast walks that class's bases comparing type names, so each T keeps the answer for
+  // each class it has been asked about (by the id AddComponent gave the class).
+  template <class T>
+  static T* Cast(Component* c);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
@@ -110,6 +122,7 @@ class GameObject : public Object {
   Transform transform_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
+  static inline uint64_t layerChanges_ = 0;
   bool activeSelf_ = true;
   bool persistent_ = false;
   bool destroyed_ = false;
@@ -120,6 +133,13 @@ class GameObject : public Object {
 };
 
 namespace detail {
+// Dense ids of component classes from 1, given on first use.
+uint32_t NextComponentClassId();
+template <class T>
+uint32_t ComponentClassId() {
+  static const uint32_t id = NextComponentClassId();
+  return id;
+}
 template <class T>
 concept HasUpdate = requires(T& t) {
   t.Update();
@@ -162,9 +182,33 @@ T* GameObject::AddComponent(A&&... args) {
   if constexpr (detail::HasUpdate<T>) update = [](Component* c) { static_cast<T*>(c)->Update(); };
   if constexpr (detail::HasLateUpdate<T>) late = [](Component* c) { static_cast<T*>(c)->LateUpdate(); };
   raw->contactHooks_ = detail::ContactHooksOf<T>();
+  raw->classId_ = detail::ComponentClassId<T>();
   AttachComponent(std::move(owned), fixed, update, late);
   return raw;
 }
+
+template <class T>
+T* GameObject::Cast(Component* c) {
+  if constexpr (std::is_base_of_v<T, Component>) {
+    return c;
+  } else {
+    constexpr int32_t kUnknown = INT32_MIN, kNotOne = INT32_MIN + 1;
+    const uint32_t id = c->classId_;
+    if (id == 0) return dynamic_cast<T*>(c);
+    // Per thread, so no lock; the table is as long as the largest class id asked about.
+    thread_local std::vector<int32_t> offsets;
+    if (id >= offsets.size()) offsets.resize(id + 1, kUnknown);
+    int32_t& offset = offsets[id];
+    if (offset == kUnknown) {
+      T* t = dynamic_cast<T*>(c);
+      offset = t ? static_cast<int32_t>(reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c)) : kNotOne;
+      return t;
+    }
+    return offset == kNotOne ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+  }
+}
+
+inline Transform& Component::transform() const { return gameObject_->transform(); }
 
 template <class T>
 T* Component::GetComponent() const {

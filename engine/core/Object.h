@@ -16,7 +16,13 @@ class Object {
   virtual ~Object() { *alive_ = false; }
 
   const std::string& name() const { return name_; }
-  void SetName(std::string n) { name_ = std::move(n); }
+  void SetName(std::string n) {
+    name_ = std::move(n);
+    ++namings_;
+  }
+  // Grows with every naming, a new scene object's included: equal readings mean no name
+  // has changed in between.
+  static uint64_t Namings() { return namings_; }
   int64_t GetInstanceID() const { return id_; }
   std::shared_ptr<const bool> aliveFlag() const { return alive_; }
 
@@ -28,6 +34,7 @@ class Object {
   std::shared_ptr<bool> alive_;
   int64_t id_;
   static inline int64_t nextId_ = 0;
+  static inline uint64_t namings_ = 0;
 };
 
 // Weak reference to an Object that reads as null once the object is destroyed.

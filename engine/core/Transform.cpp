@@ -95,6 +95,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const bool wasActive = owner_->activeInHierarchy();
   Detach();
   parent_ = parent;
+  stamp_ = ++clock_;  // a new chain: no reading taken before holds
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(wp) : wp;

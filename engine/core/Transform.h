@@ -5,6 +5,7 @@
 // along the chain is the one it was computed under.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -26,18 +27,22 @@ class Transform {
 
   Vector3 localPosition() const { return localPosition_; }
   void SetLocalPosition(Vector3 p) {
+    const bool same = SameBits(localPosition_, p);
     localPosition_ = p;
-    Changed();
+    Changed(!same);
   }
   Quaternion localRotation() const { return localRotation_; }
   void SetLocalRotation(Quaternion q) {
-    localRotation_ = q.normalized();
-    Changed();
+    q = q.normalized();
+    const bool same = SameBits(localRotation_, q);
+    localRotation_ = q;
+    Changed(!same);
   }
   Vector3 localScale() const { return localScale_; }
   void SetLocalScale(Vector3 s) {
+    const bool same = SameBits(localScale_, s);
     localScale_ = s;
-    Changed();
+    Changed(!same);
   }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
@@ -90,25 +95,44 @@ class Transform {
   std::function<void()> onChanged;
   // Grows with every write to this transform or one of its parents: equal readings mean the
   // world pose has not changed in between.
-  uint64_t ChainStamp() const { return parent_ ? std::max(stamp_, parent_->ChainStamp()) : stamp_; }
+  // Grows with every write to any transform (and every reparenting).
+  static uint64_t WriteClock() { return clock_; }
+  uint64_t ChainStamp() const {
+    // Every stamp or parent change moves the clock, so a reading taken at this clock value
+    // holds; siblings asked in one pass then share their parents' walk.
+    if (chainClock_ != clock_) {
+      chainStamp_ = parent_ ? std::max(stamp_, parent_->ChainStamp()) : stamp_;
+      chainClock_ = clock_;
+    }
+    return chainStamp_;
+  }
 
  private:
   friend class GameObject;
   friend class Runtime;
-  void Changed() {
-    stamp_ = ++clock_;
+  // A write of the very value already there (to the bit) moves nothing, so it leaves the
+  // stamp, and with it every cache and physics sync, alone.
+  void Changed(bool moved = true) {
+    if (moved) stamp_ = ++clock_;
     if (onChanged) onChanged();
+  }
+  template <class V>
+  static bool SameBits(const V& a, const V& b) {
+    return std::memcmp(&a, &b, sizeof(V)) == 0;
   }
   void Detach();
 
   GameObject* owner_;
+  // Side by side: the physics sync reads only these of most transforms, every step.
   Transform* parent_ = nullptr;
+  uint64_t stamp_ = ++clock_;
+  mutable uint64_t chainStamp_ = 0, chainClock_ = 0;
+
   std::vector<Transform*> children_;
   Vector3 localPosition_{};
   Quaternion localRotation_{};
   Vector3 localScale_{1, 1, 1};
 
-  uint64_t stamp_ = ++clock_;
   mutable uint64_t cachedStamp_ = 0;
   mutable Matrix4x4 cachedWorld_;
   mutable Quaternion cachedRotation_;

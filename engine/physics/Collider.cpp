@@ -41,6 +41,7 @@ void Collider::SetMaterial(const PhysicMaterial& m) { material_ = m; }
 
 void Collider::ShapeChanged() {
   shapeDirty_ = true;
+  if (PhysicsWorld* w = PhysicsWorld::Instance()) w->shapesChanged_ = true;
   if (body_) body_->partsDirty_ = true;
 }
 

@@ -250,8 +250,9 @@ void PhysicsWorld::SyncForQuery() {
     SyncBody(*rb, Time::fixedDeltaTime());
     if (rb->body_ && aabbsFresh_) world_->updateSingleAabb(rb->body_.get());
   }
-  for (Collider* c : colliders_)
-    if (c->object_) SyncStandalone(*c);
+  if (shapesChanged_ || standaloneClock_ != Transform::WriteClock() ||
+      standaloneLayers_ != GameObject::LayerChanges())
+    SyncStandalones();
   if (!aabbsFresh_) {
     world_->updateAabbs();
     aabbsFresh_ = true;
@@ -262,16 +263,29 @@ void PhysicsWorld::Sync(float dt) {
   if (topologyDirty_) ResolveAttachments();
   if (layersDirty_) {
     layersDirty_ = false;
+    shapesChanged_ = true;  // every layer is read again
     for (Rigidbody* rb : bodies_) rb->lastLayer_ = -1;
     for (Collider* c : colliders_) c->lastLayer_ = -1;
   }
   for (Rigidbody* rb : bodies_) SyncBody(*rb, dt);
+  SyncStandalones();
+}
+
+void PhysicsWorld::SyncStandalones() {
+  // Nothing but a write can then have moved a collider off its synced state; most of the
+  // course's colliders are not written, and their chain stamp shows it.
+  const bool onlyWrites = !shapesChanged_ && standaloneLayers_ == GameObject::LayerChanges();
+  // Taken first: a write during the pass shows at the next query.
+  standaloneClock_ = Transform::WriteClock();
+  standaloneLayers_ = GameObject::LayerChanges();
+  shapesChanged_ = false;
   for (Collider* c : colliders_)
-    if (c->object_) SyncStandalone(*c);
+    if (c->object_ && !(onlyWrites && c->transform().ChainStamp() == c->syncedStamp_)) SyncStandalone(*c);
 }
 
 void PhysicsWorld::ResolveAttachments() {
   topologyDirty_ = false;
+  shapesChanged_ = true;  // new standalone objects, owners changed
   std::vector<std::vector<Collider*>> parts(bodies_.size());
   for (Collider* c : colliders_) {
     Rigidbody* rb = nullptr;

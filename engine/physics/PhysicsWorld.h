@@ -59,6 +59,7 @@ class PhysicsWorld : public FrameSystem {
   void ApplyBodyMode(Rigidbody& rb);
   void SyncBody(Rigidbody& rb, float dt);
   void SyncStandalone(Collider& c);
+  void SyncStandalones();
   void AddObject(btCollisionObject* o, bool isBody);
   void RemoveObject(btCollisionObject* o, bool isBody);
   void WriteBack();
@@ -81,6 +82,11 @@ class PhysicsWorld : public FrameSystem {
   bool layersDirty_ = false;
   bool stepping_ = false;
   bool aabbsFresh_ = false;  // Bullet's bounds match the poses (false after each step)
+  // The transform and layer clocks when the standalone colliders were last brought over,
+  // and whether a collider's shape or attachment, or the layer rules, changed since:
+  // queries in between skip them, and a pass then looks at the chain stamps alone.
+  uint64_t standaloneClock_ = 0, standaloneLayers_ = 0;
+  bool shapesChanged_ = true;
   int users_ = 0;
   static inline std::unique_ptr<PhysicsWorld> instance_;
 };

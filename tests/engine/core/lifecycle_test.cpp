@@ -32,6 +32,16 @@ struct Recorder : Component {
 // Does not declare Update: must never be ticked.
 struct Quiet : Component {};
 
+// A second base ahead of Component puts the component's own pointer at an offset.
+struct Listener {
+  virtual ~Listener() = default;
+  int heard = 7;
+};
+struct Heard : Listener, Quiet {};
+struct Loud : Recorder {
+  Loud() : Recorder("loud") {}
+};
+
 struct SpawnsInUpdate : Component {
   int frames = 0;
   void Update() {
@@ -182,6 +192,24 @@ TEST_F(LifecycleTest, FindAndGetComponentRespectActivity) {
   EXPECT_EQ(p->GetComponentInChildren<Quiet>(), nullptr);
   EXPECT_EQ(p->GetComponentInChildren<Quiet>(true), q);
   EXPECT_EQ(GameObject::Find("c"), nullptr);
+}
+
+// Lookups remember the answer per class: asked twice, each class still answers as a cast.
+TEST_F(LifecycleTest, GetComponentFindsBasesInterfacesAndMisses) {
+  GameObject* go = GameObject::Create("mixed");
+  auto* heard = go->AddComponent<Heard>();
+  auto* loud = go->AddComponent<Loud>();
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(go->GetComponent<Heard>(), heard);
+    EXPECT_EQ(go->GetComponent<Quiet>(), static_cast<Quiet*>(heard));
+    ASSERT_EQ(go->GetComponent<Listener>(), static_cast<Listener*>(heard));
+    EXPECT_EQ(go->GetComponent<Listener>()->heard, 7);
+    EXPECT_EQ(go->GetComponent<Recorder>(), static_cast<Recorder*>(loud));
+    EXPECT_EQ(go->GetComponent<Loud>(), loud);
+    EXPECT_EQ(go->GetComponents<Component>().size(), 2u);
+    EXPECT_EQ(go->GetComponent<SpawnsInUpdate>(), nullptr);
+    EXPECT_EQ(GameObject::Create("plain")->AddComponent<Quiet>()->GetComponent<Listener>(), nullptr);
+  }
 }
 
 }  // namespace
