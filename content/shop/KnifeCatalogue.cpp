@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include "content/course/KnifeModel.h"
 #include "content/course/KnifePrefab.h"
@@ -95,10 +96,19 @@ content::KnifeShape ShapeOf(int id) {
   return s;
 }
 
+// Each knife's mesh is built once and shared by all its models: the shop's icon makers and
+// the knife in play make them again at every level load. Nothing writes a knife's mesh.
+std::shared_ptr<engine::Mesh> MeshOf(int id, const content::KnifeShape& shape) {
+  static std::vector<std::shared_ptr<engine::Mesh>> meshes(kKnives);
+  std::shared_ptr<engine::Mesh>& mesh = meshes.at(static_cast<size_t>(id));
+  if (!mesh) mesh = std::make_shared<engine::Mesh>(content::KnifeModel(shape));
+  return mesh;
+}
+
 engine::GameObject* BuildModel(int id) {
   engine::GameObject* model = engine::GameObject::Create("KnifeModel");
   const content::KnifeShape shape = ShapeOf(id);
-  model->AddComponent<engine::MeshFilter>(std::make_shared<engine::Mesh>(content::KnifeModel(shape)));
+  model->AddComponent<engine::MeshFilter>(MeshOf(id, shape));
   auto blade = engine::Material::Create(shape.bladeColor, "Blade");
   blade->toonThreshold = 0.3f;
   model->AddComponent<engine::MeshRenderer>()->SetSharedMaterials(
