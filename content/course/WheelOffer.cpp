@@ -82,7 +82,8 @@ void BuildGrantBanner(engine::Transform* hud) {
   animator->defaultState = "Pop";
   go->AddComponent<DeactivateAfterANimationEnd>();
   go->SetActive(false);
-  Listen(go->transform().parent() ? &go->transform().parent()->gameObject() : go, "OnGetExtraThrowPlayed")
+  // Heard on the canvas: the banner itself is off until the event.
+  Listen(&hud->gameObject(), "OnGetExtraThrowPlayed")
       ->OnRaiseEmpty.AddPersistent(go, &GameObject::SetActive, true);
 }
 

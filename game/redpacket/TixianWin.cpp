@@ -1,5 +1,6 @@
 #include "game/redpacket/TixianWin.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Format.h"
@@ -51,14 +52,27 @@ void TixianWin::OnClick_ButtonClose() {
 void TixianWin::OnClick_ButtonSugg() { PlatformUtil::OpenFeedback(); }
 
 void TixianWin::OnClick_ButtonDesc() {
-  PlatformUtil::OpenWebView(DescUrl(PlatformUtil::AppId()), "提现说明");
+  const std::string host = DescHost(PlatformUtil::GetGameParamValue(kDescHostParam, ""));
+  PlatformUtil::OpenWebView(DescUrl(host, PlatformUtil::AppId()), "提现说明");
 }
 
 void TixianWin::OnClick_ButtonTixian() {
   HongbaoFloatTips::Show(engine::Format("余额不足{0:0.##}元", HongbaoData::TIXIAN_CASH), 2);
 }
 
-std::string TixianWin::DescUrl(const std::string& appId) {
+std::string TixianWin::DescHost(const std::string& paramValue) {
+  if (paramValue.empty()) return kDefaultDescHost;
+  const bool web = paramValue.rfind("https://", 0) == 0 || paramValue.rfind("http://", 0) == 0;
+  const bool clean = std::none_of(paramValue.begin(), paramValue.end(),
+                                  [](unsigned char c) { return c <= ' ' || c == 0x7f; });
+  if (web && clean)
+    return paramValue.back() == '/' ? paramValue.substr(0, paramValue.size() - 1) : paramValue;
+  engine::Debug::LogWarning(std::string("TixianWin: game parameter ") + kDescHostParam +
+                            " is not an http(s) address; the studio's page is used");
+  return kDefaultDescHost;
+}
+
+std::string TixianWin::DescUrl(const std::string& host, const std::string& appId) {
   std::string query;
   for (unsigned char c : appId) {
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
@@ -70,7 +84,7 @@ std::string TixianWin::DescUrl(const std::string& appId) {
       query += hex;
     }
   }
-  return std::string(kDescHost) + kDescPath + "?appid=" + query;
+  return host + kDescPath + "?appid=" + query;
 }
 
 }  // namespace HongbaoStarter

@@ -17,8 +17,10 @@ namespace HongbaoStarter {
 
 class TixianWin : public HongbaoUI {
  public:
-  // Where the cash-out explanation page lives.
-  static constexpr const char* kDescHost = "https://h5.knifecourse.cn";
+  // Where the cash-out explanation page lives: the channel's game parameter kDescHostParam
+  // when it holds an http(s) address, else the studio's page host.
+  static constexpr const char* kDescHostParam = "tx_desc_host";
+  static constexpr const char* kDefaultDescHost = "https://h5.knifecourse.cn";
   static constexpr const char* kDescPath = "/tx/txsm.html";
 
   engine::TextBase* txtAmount = nullptr;
@@ -34,8 +36,11 @@ class TixianWin : public HongbaoUI {
   void OnClick_ButtonDesc();
   void OnClick_ButtonTixian();
 
-  // The explanation page for an application id (the id is escaped for the query).
-  static std::string DescUrl(const std::string& appId);
+  // The explanation page on `host` for an application id (the id is escaped for the query).
+  static std::string DescUrl(const std::string& host, const std::string& appId);
+  // The host to use for a parameter value: the value when it is an http(s) address without
+  // blanks or control characters, else the default (logged when a value was refused).
+  static std::string DescHost(const std::string& paramValue);
 };
 
 }  // namespace HongbaoStarter

@@ -295,8 +295,28 @@ TEST_F(RedPacketTest, CashOutButtonIsHiddenWhileOffAndTipLastsTwoSeconds) {
 }
 
 TEST(TixianWinUrl, AppIdIsEscapedIntoTheQuery) {
-  EXPECT_EQ(TixianWin::DescUrl("app-local"), "https://h5.knifecourse.cn/tx/txsm.html?appid=app-local");
-  EXPECT_EQ(TixianWin::DescUrl("a&b=c d"), "https://h5.knifecourse.cn/tx/txsm.html?appid=a%26b%3Dc%20d");
+  EXPECT_EQ(TixianWin::DescUrl("http://127.0.0.1:8080", "app-local"),
+            "http://127.0.0.1:8080/tx/txsm.html?appid=app-local");
+  EXPECT_EQ(TixianWin::DescUrl("http://127.0.0.1:8080", "a&b=c d"),
+            "http://127.0.0.1:8080/tx/txsm.html?appid=a%26b%3Dc%20d");
+}
+
+TEST(TixianWinUrl, HostParameterMustBeAWebAddress) {
+  struct Case {
+    const char* param;
+    const char* host;  // nullptr: the studio's page host
+  };
+  const Case cases[] = {
+      {"", nullptr},
+      {"http://127.0.0.1:8080", "http://127.0.0.1:8080"},
+      {"https://localhost/", "https://localhost"},
+      {"javascript:alert(1)", nullptr},
+      {"file:///etc/passwd", nullptr},
+      {"http://127.0.0.1 /x", nullptr},
+      {"http://127.0.0.1\n", nullptr},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(TixianWin::DescHost(c.param), c.host ? c.host : TixianWin::kDefaultDescHost) << c.param;
 }
 
 }  // namespace
