@@ -109,6 +109,10 @@ class Component : public Object {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
   bool destroyed_ = false;
+  // Ever started a routine or scheduled a call: teardown skips the scheduler's lists for
+  // the many components that never did.
+  bool hadRoutine_ = false;
+  bool hadInvoke_ = false;
   // Tick slots in the runtime's lists: -1 when not ticking.
   int tickSlot_[3] = {-1, -1, -1};
   uint8_t contactHooks_ = 0;  // ContactHooks this class overrides

@@ -287,8 +287,7 @@ void Runtime::DestroyComponentNow(Component* c) {
   StopRoutinesOf(c);
   c->destroyed_ = true;
   if (c->awoken_) c->OnDestroy();
-  for (auto& i : invokes_)
-    if (i.owner == c) i.cancelled = true;
+  CancelInvokesOf(c);
   std::erase(pendingStart_, c);
   GameObject& go = c->gameObject();
   auto it = std::find_if(go.components_.begin(), go.components_.end(),
@@ -301,22 +300,32 @@ void Runtime::DestroyComponentNow(Component* c) {
 void Runtime::DestroyObjectNow(GameObject* go) {
   if (go->destroyed_) return;
   freePending_ = true;
+  // One pass disables the whole tree; the teardown below only catches what its hooks
+  // enabled again.
   if (go->activeInHierarchy()) DeactivateTree(*go);
-  go->destroyed_ = true;
-  const auto children = go->transform_.children();
-  for (Transform* t : children) DestroyObjectNow(&t->gameObject());
-  for (auto& c : go->components_) {
+  DestroyTree(*go);
+  go->transform_.Detach();
+}
+
+void Runtime::DestroyTree(GameObject& go) {
+  for (auto& c : go.components_) {
+    DisableComponent(c.get());
+    StopRoutinesOf(c.get());
+  }
+  go.destroyed_ = true;
+  const auto children = go.transform_.children();
+  for (Transform* t : children)
+    if (!t->gameObject().destroyed_) DestroyTree(t->gameObject());
+  for (auto& c : go.components_) {
     StopRoutinesOf(c.get());
     c->destroyed_ = true;
     if (c->awoken_) c->OnDestroy();
-    for (auto& i : invokes_)
-      if (i.owner == c.get()) i.cancelled = true;
+    CancelInvokesOf(c.get());
     std::erase(pendingStart_, c.get());
     std::erase(awakeQueue_, c.get());
   }
-  go->transform_.Detach();
-  for (Transform* t : std::vector<Transform*>(go->transform_.children_)) t->Detach();
-  go->MarkDead();
+  go.transform_.DetachChildren();
+  go.MarkDead();
 }
 
 void Runtime::DestroyAll() {

@@ -130,6 +130,7 @@ class Runtime {
   void RunTick(int kind);
   void RunPendingStarts();
   void DestroyObjectNow(GameObject* go);
+  void DestroyTree(GameObject& go);  // the tree is already disabled
   void DestroyComponentNow(Component* c);
   void ProcessDestroys(bool force);
   void RunDueDestroys(bool force, double now);
@@ -137,6 +138,7 @@ class Runtime {
   uint64_t StartRoutine(Component* owner, Routine r);
   void StopRoutine(uint64_t id);
   void StopRoutinesOf(const Component* owner);
+  void CancelInvokesOf(const Component* owner);
   void RunRoutines(WaitKind phase);
   bool IsAdvancing(uint64_t id) const;
   bool Advance(Routine::Handle h);  // false when the whole chain finished

@@ -152,6 +152,7 @@ uint64_t Runtime::StartRoutine(Component* owner, Routine r) {
   Routine::Handle h = r.release();
   if (!h) return 0;
   const uint64_t id = ++nextRoutineId_;
+  owner->hadRoutine_ = true;
   RoutineEntry e{id, owner, owner->aliveFlag(), h};
   // Runs at once up to its first wait.
   advancing_.push_back({id, owner, false});
@@ -180,6 +181,7 @@ void Runtime::StopRoutine(uint64_t id) {
 }
 
 void Runtime::StopRoutinesOf(const Component* owner) {
+  if (!owner->hadRoutine_) return;
   for (auto& a : advancing_)
     if (a.owner == owner) a.stop = true;
   for (auto* list : {&routines_, &newRoutines_})
@@ -236,6 +238,12 @@ void Runtime::RunInvokes() {
   std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled || !*e.ownerAlive; });
 }
 
+void Runtime::CancelInvokesOf(const Component* owner) {
+  if (!owner->hadInvoke_) return;
+  for (auto& i : invokes_)
+    if (i.owner == owner) i.cancelled = true;
+}
+
 // ---- Component's side ----
 
 Coroutine Component::StartCoroutine(Routine routine) {
@@ -255,27 +263,28 @@ void Component::StopAllCoroutines() { Runtime::Current().StopRoutinesOf(this); }
 
 void Component::Invoke(const std::string& name, float delay, std::function<void()> fn) {
   CancelInvoke(name);
+  hadInvoke_ = true;
   Runtime::Current().invokes_.push_back(
       {this, aliveFlag(), name, static_cast<double>(Time::time()) + std::max(0.0f, delay), -1.0f, std::move(fn)});
 }
 
 void Component::InvokeRepeating(const std::string& name, float delay, float rate, std::function<void()> fn) {
   CancelInvoke(name);
+  hadInvoke_ = true;
   Runtime::Current().invokes_.push_back(
       {this, aliveFlag(), name, static_cast<double>(Time::time()) + std::max(0.0f, delay), rate, std::move(fn)});
 }
 
 void Component::CancelInvoke(const std::string& name) {
+  if (!hadInvoke_) return;
   for (auto& i : Runtime::Current().invokes_)
     if (i.owner == this && i.name == name) i.cancelled = true;
 }
 
-void Component::CancelInvoke() {
-  for (auto& i : Runtime::Current().invokes_)
-    if (i.owner == this) i.cancelled = true;
-}
+void Component::CancelInvoke() { Runtime::Current().CancelInvokesOf(this); }
 
 bool Component::IsInvoking(const std::string& name) const {
+  if (!hadInvoke_) return false;
   for (const auto& i : Runtime::Current().invokes_)
     if (i.owner == this && i.name == name && !i.cancelled) return true;
   return false;

@@ -87,6 +87,14 @@ void Transform::Detach() {
   stamp_ = ++clock_;
 }
 
+void Transform::DetachChildren() {
+  for (Transform* c : children_) {
+    c->parent_ = nullptr;
+    c->stamp_ = ++clock_;
+  }
+  children_.clear();
+}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_ || parent == this || (parent && parent->IsChildOf(this))) return;
   const Vector3 wp = position();

@@ -121,6 +121,7 @@ class Transform {
     return std::memcmp(&a, &b, sizeof(V)) == 0;
   }
   void Detach();
+  void DetachChildren();  // all at once, as a destroyed object lets go of what is left
 
   GameObject* owner_;
   // Side by side: the physics sync reads only these of most transforms, every step.

@@ -128,6 +128,50 @@ TEST_F(LifecycleTest, DestroyHappensAtEndOfFrameAndRefTurnsNull) {
   EXPECT_FALSE(ref);
 }
 
+// Logs when its frame goes away, whether the routine ended or was stopped.
+struct FrameGuard {
+  std::string id;
+  ~FrameGuard() {
+    if (gLog) gLog->push_back(id + ".routineFreed");
+  }
+};
+
+Routine Lingers(std::string id) {
+  FrameGuard guard{id};
+  for (;;) co_await NextFrame{};
+}
+
+// A tree goes down as: every active object disabled (parents first) with its routines
+// freed, then OnDestroy children first; the inactive child was disabled long before.
+TEST_F(LifecycleTest, DestroyedTreeIsDisabledWholeThenDestroyedChildrenFirst) {
+  GameObject* r = GameObject::Create("r");
+  r->AddComponent<Recorder>("r");
+  GameObject* a = GameObject::Create("a", &r->transform());
+  a->AddComponent<Recorder>("a");
+  GameObject* a1 = GameObject::Create("a1", &a->transform());
+  auto* deep = a1->AddComponent<Recorder>("a1");
+  auto* b = GameObject::Create("b", &r->transform())->AddComponent<Recorder>("b");
+  GameObject* off = GameObject::Create("off", &r->transform());
+  off->AddComponent<Recorder>("off");
+  rt.Frame(0.02f);
+  off->SetActive(false);
+  deep->StartCoroutine(Lingers("a1"));
+  int calls = 0;
+  b->Invoke("Later", 0.1f, [&] { ++calls; });
+  rt.Frame(0.02f);
+  log.clear();
+  Ref<GameObject> ref(r);
+
+  DestroyImmediate(r);
+  EXPECT_EQ(log, (std::vector<std::string>{"r.OnDisable", "a.OnDisable", "a1.OnDisable", "a1.routineFreed",
+                                           "b.OnDisable", "a1.OnDestroy", "a.OnDestroy", "b.OnDestroy",
+                                           "off.OnDestroy", "r.OnDestroy"}));
+  EXPECT_FALSE(ref);
+  rt.Run(0.3f);
+  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(rt.objects().empty());
+}
+
 TEST_F(LifecycleTest, DelayedDestroyWaitsForGameTime) {
   Ref<GameObject> ref(GameObject::Create("a"));
   Destroy(ref.get(), 0.5f);
