@@ -29,6 +29,7 @@
 #include "game/knife/BigWeapon.h"
 #include "game/knife/PlayerWeaponChanger.h"
 #include "game/shop/IconGenerationManager.h"
+#include "game/shop/IconGenerator.h"
 #include "game/shop/PageHandler.h"
 #include "game/shop/PageScriptableObject.h"
 #include "game/shop/PageTabsHandler.h"
@@ -146,14 +147,19 @@ ShopUI::ShopPanel* BuildPanel(engine::Transform* root, ShopUI::ShopData* sd) {
   return panel;
 }
 
-// All knives get their icon rendered once, right after the scene is built.
+// Every knife gets an icon, rendered by its generator the first time it is shown. The
+// icons are the same at every level, so the generators made with the first game scene are
+// kept through later loads, as the icons they render are.
 void BuildIcons(ShopUI::ShopData* sd) {
+  if (engine::FindObjectOfType<ShopUI::IconGenerationManager>(true)) return;
   auto* manager = GameObject::Create("IconGenerators")->AddComponent<ShopUI::IconGenerationManager>();
   manager->iconGenerator = &shop::IconGeneratorPrefab();
+  engine::DontDestroyOnLoad(&manager->gameObject());
   std::vector<ShopUI::IProduct*> products;
   for (ShopUI::PageScriptableObject* page : sd->myPages)
     for (ShopUI::ShopItem& item : page->myItems) products.push_back(&item);
-  manager->SetUpIconGenerators(products);
+  for (ShopUI::IconGenerator* g : manager->SetUpIconGenerators(products))
+    engine::DontDestroyOnLoad(&g->gameObject());
 }
 
 ShopUI::UnlockWeaponOnAD* BuildVideoOffer(ShopUI::ShopData* sd) {
