@@ -70,6 +70,8 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, void (*fixed)(Com
   raw->tick_[1] = update;
   raw->tick_[2] = late;
   contactHooks_ |= raw->contactHooks_;
+  // Most objects hold two to four components: one block instead of a regrowth for each.
+  if (components_.capacity() == 0) components_.reserve(4);
   components_.push_back(std::move(c));
   Runtime::Current().ComponentAttached(raw);
 }

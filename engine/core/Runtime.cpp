@@ -96,6 +96,18 @@ void Runtime::DisableComponent(Component* c) {
   c->subscriptions_.clear();
 }
 
+// The children as they were when the walk reached `go`, since hooks may reparent. Every
+// level of a walk keeps its list in the one scratch vector, so walks allocate nothing.
+template <class F>
+void Runtime::ForEachChild(GameObject& go, F f) {
+  const size_t from = walk_.size();
+  const auto& children = go.transform_.children_;
+  walk_.insert(walk_.end(), children.begin(), children.end());
+  const size_t to = walk_.size();
+  for (size_t i = from; i < to; ++i) f(walk_[i]->gameObject());
+  walk_.resize(from);
+}
+
 void Runtime::ActivateTree(GameObject& go) {
   if (buildDepth_ > 0) {
     // Queued components are handled when the scope closes.
@@ -111,9 +123,9 @@ void Runtime::ActivateTree(GameObject& go) {
       if (c->enabled_) EnableComponent(c);
     }
   }
-  const auto children = go.transform_.children();
-  for (Transform* t : children)
-    if (t->gameObject().activeSelf_) ActivateTree(t->gameObject());
+  ForEachChild(go, [this](GameObject& child) {
+    if (child.activeSelf_) ActivateTree(child);
+  });
 }
 
 void Runtime::DeactivateTree(GameObject& go) {
@@ -122,9 +134,9 @@ void Runtime::DeactivateTree(GameObject& go) {
     DisableComponent(c);
     StopRoutinesOf(c);
   }
-  const auto children = go.transform_.children();
-  for (Transform* t : children)
-    if (t->gameObject().activeSelf_) DeactivateTree(t->gameObject());
+  ForEachChild(go, [this](GameObject& child) {
+    if (child.activeSelf_) DeactivateTree(child);
+  });
 }
 
 // ---- ticking ----
@@ -313,9 +325,9 @@ void Runtime::DestroyTree(GameObject& go) {
     StopRoutinesOf(c.get());
   }
   go.destroyed_ = true;
-  const auto children = go.transform_.children();
-  for (Transform* t : children)
-    if (!t->gameObject().destroyed_) DestroyTree(t->gameObject());
+  ForEachChild(go, [this](GameObject& child) {
+    if (!child.destroyed_) DestroyTree(child);
+  });
   for (auto& c : go.components_) {
     StopRoutinesOf(c.get());
     c->destroyed_ = true;

@@ -121,6 +121,8 @@ class Runtime {
   GameObject* Register(std::unique_ptr<GameObject> go);
   void ComponentAttached(Component* c);
   void Awaken(Component* c);
+  template <class F>
+  void ForEachChild(GameObject& go, F f);
   void ActivateTree(GameObject& go);    // object became active in hierarchy
   void DeactivateTree(GameObject& go);  // object became inactive in hierarchy
   void EnableComponent(Component* c);
@@ -149,6 +151,7 @@ class Runtime {
   TickList ticks_[3];
   std::vector<Component*> pendingStart_;
   std::vector<Component*> awakeQueue_;
+  std::vector<Transform*> walk_;  // ForEachChild's lists
   int buildDepth_ = 0;
   std::vector<RoutineEntry> routines_;
   std::vector<RoutineEntry> newRoutines_;

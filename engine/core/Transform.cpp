@@ -104,7 +104,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Detach();
   parent_ = parent;
   stamp_ = ++clock_;  // a new chain: no reading taken before holds
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) {
+    // Most parents hold a few children: one block instead of a regrowth for each.
+    if (parent_->children_.capacity() == 0) parent_->children_.reserve(4);
+    parent_->children_.push_back(this);
+  }
   if (worldPositionStays) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(wp) : wp;
     localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * wr).normalized() : wr;
