@@ -49,29 +49,33 @@ class Delegate<void(Args...)> {
   using Token = uint64_t;
   using Handler = std::function<void(Args...)>;
 
-  Delegate() : state_(std::make_shared<State>()) {}
+  Delegate() = default;
   Delegate(const Delegate&) = delete;
   Delegate& operator=(const Delegate&) = delete;
 
   Token Add(Handler h) {
-    const Token t = ++state_->next;
-    state_->handlers.push_back({t, nullptr, nullptr, std::move(h)});
+    State& s = Held();
+    const Token t = ++s.next;
+    s.handlers.push_back({t, nullptr, nullptr, std::move(h)});
     return t;
   }
   // Member-function handler; removable by the same (object, member) pair.
   template <class T>
   Token Add(T* obj, void (T::*fn)(Args...)) {
-    const Token t = ++state_->next;
-    state_->handlers.push_back({t, obj, MemberKey(fn), [obj, fn](Args... a) { (obj->*fn)(a...); }});
+    State& s = Held();
+    const Token t = ++s.next;
+    s.handlers.push_back({t, obj, MemberKey(fn), [obj, fn](Args... a) { (obj->*fn)(a...); }});
     return t;
   }
   void Remove(Token t) {
+    if (!state_) return;
     auto& hs = state_->handlers;
     hs.erase(std::remove_if(hs.begin(), hs.end(), [t](const Entry& e) { return e.token == t; }), hs.end());
   }
   // Removes the last matching handler, like the engine's "-=".
   template <class T>
   void Remove(T* obj, void (T::*fn)(Args...)) {
+    if (!state_) return;
     auto& hs = state_->handlers;
     const void* key = MemberKey(fn);
     for (auto it = hs.rbegin(); it != hs.rend(); ++it) {
@@ -91,11 +95,14 @@ class Delegate<void(Args...)> {
       }
     });
   }
-  void Clear() { state_->handlers.clear(); }
-  bool empty() const { return state_->handlers.empty(); }
-  size_t size() const { return state_->handlers.size(); }
+  void Clear() {
+    if (state_) state_->handlers.clear();
+  }
+  bool empty() const { return !state_ || state_->handlers.empty(); }
+  size_t size() const { return state_ ? state_->handlers.size() : 0; }
 
   void Invoke(Args... args) const {
+    if (!state_) return;
     // Copy so handlers may add or remove themselves; a removed handler that has not run
     // yet is skipped.
     auto keep = state_;
@@ -128,6 +135,12 @@ class Delegate<void(Args...)> {
     std::vector<Entry> handlers;
     Token next = 0;
   };
+  // Made with the first handler: most delegates of a scene (every button's and event
+  // listener's) never get one, and a scene load makes thousands of them.
+  State& Held() {
+    if (!state_) state_ = std::make_shared<State>();
+    return *state_;
+  }
   std::shared_ptr<State> state_;
 };
 
