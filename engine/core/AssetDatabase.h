@@ -4,9 +4,9 @@
 // registers a factory per asset under its path ("GameSettings/Worlds/BonusWorld"); the
 // asset's name is the last path segment.
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -59,8 +59,9 @@ class AssetDatabase {
   };
   const Entry* FindEntry(const std::string& pathOrName) const;
   std::vector<std::unique_ptr<Entry>> entries_;
-  std::map<std::string, Entry*> byPath_;
-  std::map<std::string, Entry*> byName_;
+  // Hashed: a game scene load looks up a few thousand assets by path or name.
+  std::unordered_map<std::string, Entry*> byPath_;
+  std::unordered_map<std::string, Entry*> byName_;
   std::vector<Asset*> loadOrder_;
 };
 
