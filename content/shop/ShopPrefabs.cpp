@@ -34,11 +34,13 @@ constexpr engine::Color kGold{1.0f, 0.78f, 0.25f, 1};
 constexpr engine::Color kGreen{0.2f, 0.72f, 0.36f, 1};
 
 void BuildItemButton(engine::Transform* grid, int index, engine::Vector2 anchor) {
-  engine::Button* button = kit::MakeButton("ShopItem" + std::to_string(index), grid, "", anchor, {290, 265},
-                                           {0.93f, 0.95f, 0.98f, 1});
+  // A kit button but for its label: the price label below takes its place.
+  const engine::Vector2 size{290, 265};
+  engine::Image* face = kit::MakeImage("ShopItem" + std::to_string(index), grid, anchor, size,
+                                       {0.93f, 0.95f, 0.98f, 1}, size.y * 0.5f);
+  auto* button = face->gameObject().AddComponent<engine::Button>();
+  button->SetTargetGraphic(face);
   GameObject& go = button->gameObject();
-  // The price label below takes the place of the kit's own label.
-  engine::DestroyImmediate(&go.transform().GetChild(0)->gameObject());
   auto* h = go.AddComponent<ShopUI::PageItemHandler>();
   h->myRectTransform = &engine::RectTransform::Of(go);
   h->img_background = go.GetComponent<engine::Image>();
