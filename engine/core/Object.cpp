@@ -6,7 +6,7 @@ namespace engine::detail {
 
 namespace {
 
-// The sanitizers watch each flag's own heap block, so they keep the plain heap.
+// The sanitizers watch each block of the heap on its own, so they keep the plain heap.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kKeepBlocks = false;
 #elif defined(__has_feature)
@@ -23,34 +23,48 @@ struct FreeBlock {
   FreeBlock* next;
 };
 
-// A flag's block has one size, so one list serves. Trivially destructible: blocks let go
-// while the program exits still find the list.
+// One list per block size; the kept kinds (alive flags, scene objects) have one size each.
+// Trivially destructible: blocks let go while the program exits still find their list.
 struct KeptBlocks {
-  FreeBlock* head = nullptr;
-  std::size_t bytes = 0;
+  struct List {
+    std::size_t bytes = 0;
+    FreeBlock* head = nullptr;
+  };
+  List lists[4];
 };
 thread_local KeptBlocks tKept;
 
+KeptBlocks::List* ListFor(std::size_t bytes, bool claim) {
+  for (KeptBlocks::List& l : tKept.lists) {
+    if (l.bytes == bytes) return &l;
+    if (l.bytes == 0) {
+      if (!claim) return nullptr;
+      l.bytes = bytes;
+      return &l;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
-void* TakeFlagBlock(std::size_t bytes) {
-  KeptBlocks& kept = tKept;
-  if (kKeepBlocks && kept.head && kept.bytes == bytes) {
-    FreeBlock* block = kept.head;
-    kept.head = block->next;
-    return block;
-  }
+void* TakeBlock(std::size_t bytes) {
+  if (kKeepBlocks)
+    if (KeptBlocks::List* l = ListFor(bytes, false); l && l->head) {
+      FreeBlock* block = l->head;
+      l->head = block->next;
+      return block;
+    }
   return ::operator new(bytes);
 }
 
-void GiveFlagBlock(void* block, std::size_t bytes) {
-  KeptBlocks& kept = tKept;
-  if (!kKeepBlocks || bytes < sizeof(FreeBlock) || (kept.head && kept.bytes != bytes)) {
+void GiveBlock(void* block, std::size_t bytes) {
+  KeptBlocks::List* l = kKeepBlocks && bytes >= sizeof(FreeBlock) ? ListFor(bytes, true) : nullptr;
+  if (!l) {
     ::operator delete(block);
     return;
   }
-  kept.bytes = bytes;
-  kept.head = new (block) FreeBlock{kept.head};
+  l->head = new (block) FreeBlock{l->head};
 }
 
 }  // namespace engine::detail

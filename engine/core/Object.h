@@ -10,11 +10,11 @@
 namespace engine {
 
 namespace detail {
-// Alive flags come and go by the thousand with every scene load. Each thread keeps the
-// blocks of the flags it let go and gives them to the next objects it makes, instead of a
-// trip through the heap for each.
-void* TakeFlagBlock(std::size_t bytes);
-void GiveFlagBlock(void* block, std::size_t bytes);
+// Alive flags and scene objects come and go by the thousand with every scene load. Each
+// thread keeps the blocks of those it let go and gives them to the next ones it makes of
+// the same size, instead of a trip through the heap for each.
+void* TakeBlock(std::size_t bytes);
+void GiveBlock(void* block, std::size_t bytes);
 template <class T>
 struct FlagAllocator {
   using value_type = T;
@@ -22,11 +22,11 @@ struct FlagAllocator {
   template <class U>
   FlagAllocator(const FlagAllocator<U>&) {}
   T* allocate(std::size_t n) {
-    return static_cast<T*>(n == 1 ? TakeFlagBlock(sizeof(T)) : ::operator new(n * sizeof(T)));
+    return static_cast<T*>(n == 1 ? TakeBlock(sizeof(T)) : ::operator new(n * sizeof(T)));
   }
   void deallocate(T* p, std::size_t n) {
     if (n == 1)
-      GiveFlagBlock(p, sizeof(T));
+      GiveBlock(p, sizeof(T));
     else
       ::operator delete(p);
   }
