@@ -31,8 +31,7 @@ class GameObject : public Object {
   static GameObject* Find(std::string_view name);
   static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
   ~GameObject() override;
-  // Kept blocks (see detail::TakeBlock): a scene load lets go of and makes again a
-  // thousand objects.
+  // Kept blocks (see detail::TakeBlock).
   static void* operator new(std::size_t bytes) { return detail::TakeBlock(bytes); }
   static void operator delete(void* p, std::size_t bytes) { detail::GiveBlock(p, bytes); }
 

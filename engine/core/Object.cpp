@@ -19,52 +19,42 @@ constexpr bool kKeepBlocks = true;
 constexpr bool kKeepBlocks = true;
 #endif
 
+// Sizes are kept in steps of 16 bytes up to a kilobyte (every scene object and component
+// of the game fits); larger blocks go straight to the heap.
+constexpr std::size_t kStep = 16;
+constexpr std::size_t kLargest = 1024;
+
 struct FreeBlock {
   FreeBlock* next;
 };
 
-// One list per block size; the kept kinds (alive flags, scene objects) have one size each.
 // Trivially destructible: blocks let go while the program exits still find their list.
 struct KeptBlocks {
-  struct List {
-    std::size_t bytes = 0;
-    FreeBlock* head = nullptr;
-  };
-  List lists[4];
+  FreeBlock* heads[kLargest / kStep + 1] = {};
 };
 thread_local KeptBlocks tKept;
 
-KeptBlocks::List* ListFor(std::size_t bytes, bool claim) {
-  for (KeptBlocks::List& l : tKept.lists) {
-    if (l.bytes == bytes) return &l;
-    if (l.bytes == 0) {
-      if (!claim) return nullptr;
-      l.bytes = bytes;
-      return &l;
-    }
-  }
-  return nullptr;
-}
+std::size_t StepOf(std::size_t bytes) { return (bytes + kStep - 1) / kStep; }
 
 }  // namespace
 
 void* TakeBlock(std::size_t bytes) {
-  if (kKeepBlocks)
-    if (KeptBlocks::List* l = ListFor(bytes, false); l && l->head) {
-      FreeBlock* block = l->head;
-      l->head = block->next;
-      return block;
-    }
-  return ::operator new(bytes);
+  if (!kKeepBlocks || bytes > kLargest) return ::operator new(bytes);
+  const std::size_t step = StepOf(bytes);
+  if (FreeBlock* block = tKept.heads[step]) {
+    tKept.heads[step] = block->next;
+    return block;
+  }
+  return ::operator new(step* kStep);
 }
 
 void GiveBlock(void* block, std::size_t bytes) {
-  KeptBlocks::List* l = kKeepBlocks && bytes >= sizeof(FreeBlock) ? ListFor(bytes, true) : nullptr;
-  if (!l) {
+  if (!kKeepBlocks || bytes > kLargest) {
     ::operator delete(block);
     return;
   }
-  l->head = new (block) FreeBlock{l->head};
+  const std::size_t step = StepOf(bytes);
+  tKept.heads[step] = new (block) FreeBlock{tKept.heads[step]};
 }
 
 }  // namespace engine::detail

@@ -10,9 +10,9 @@
 namespace engine {
 
 namespace detail {
-// Alive flags and scene objects come and go by the thousand with every scene load. Each
-// thread keeps the blocks of those it let go and gives them to the next ones it makes of
-// the same size, instead of a trip through the heap for each.
+// Alive flags, scene objects and components come and go by the thousand with every scene
+// load. Each thread keeps the blocks of those it let go and gives them to the next ones it
+// makes of about the same size, instead of a trip through the heap for each.
 void* TakeBlock(std::size_t bytes);
 void GiveBlock(void* block, std::size_t bytes);
 template <class T>
