@@ -222,6 +222,7 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
   Sync(dt);
   world_->stepSimulation(dt, 0, dt);
   aabbsFresh_ = false;
+  passTriggers_.clear();
   WriteBack();
   contacts_.BeginStep();
   GatherContacts();
@@ -321,6 +322,7 @@ void PhysicsWorld::ResolveAttachments() {
 
 void PhysicsWorld::WriteBack() {
   for (Rigidbody* rb : bodies_) {
+    rb->passed_ = false;
     if (!rb->body_) continue;
     btRigidBody& b = *rb->body_;
     Transform& tr = rb->transform();

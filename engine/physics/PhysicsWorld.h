@@ -6,6 +6,7 @@
 //   -> Bullet step (with continuous collision for fast thin bodies)
 //   -> write poses back -> swept trigger checks -> contact callbacks.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -87,6 +88,10 @@ class PhysicsWorld : public FrameSystem {
   // queries in between skip them, and a pass then looks at the chain stamps alone.
   uint64_t standaloneClock_ = 0, standaloneLayers_ = 0;
   bool shapesChanged_ = true;
+  // The fast bodies' trigger candidates from this step's pull-back passes (grouped by
+  // part, in the order the pass met them), and one pass's solids.
+  std::vector<std::pair<Collider*, btCollisionObject*>> passTriggers_;
+  std::vector<btCollisionObject*> passSolids_;
   int users_ = 0;
   static inline std::unique_ptr<PhysicsWorld> instance_;
 };

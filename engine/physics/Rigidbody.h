@@ -128,6 +128,9 @@ class Rigidbody : public Component {
   Vector3 preStepVelocity_{};
   Vector3 prePos_{};
   float ccdThreshold_ = 1e30f;
+  // This step's pull-back pass let the body be; its trigger candidates start at passBegin_.
+  bool passed_ = false;
+  size_t passBegin_ = 0;
   // Drags and step the Bullet body's damping was last set for (-1: never).
   float dampedDrag_ = -1, dampedAngularDrag_ = -1, dampedStep_ = -1;
   uint64_t syncedStamp_ = 0;  // PoseStamp() when Bullet and the scene last agreed
