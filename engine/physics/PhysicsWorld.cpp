@@ -346,12 +346,28 @@ void PhysicsWorld::WriteBack() {
   }
 }
 
+// Contact hooks that a receiver of some collider behind the object overrides.
+uint8_t PhysicsWorld::ListenersOf(const btCollisionObject* o) {
+  const auto of = [](const Collider& c) {
+    uint8_t hooks = c.gameObject().contactHooks();
+    if (const Rigidbody* rb = c.attachedRigidbody()) hooks |= rb->gameObject().contactHooks();
+    return hooks;
+  };
+  if (o->getUserIndex() == kColliderTag) return of(*static_cast<const Collider*>(o->getUserPointer()));
+  uint8_t hooks = 0;
+  if (o->getUserIndex() == kBodyTag)
+    for (const Collider* c : static_cast<const Rigidbody*>(o->getUserPointer())->parts_) hooks |= of(*c);
+  return hooks;
+}
+
 void PhysicsWorld::GatherContacts() {
   btCollisionDispatcher& d = bullet_->dispatcher;
   const int n = d.getNumManifolds();
   for (int i = 0; i < n; ++i) {
     const btPersistentManifold* m = d.getManifoldByIndexInternal(i);
     const int points = m->getNumContacts();
+    // The tracker drops a pair nobody on either side listens to: most of a pile's pairs.
+    if (points == 0 || !(ListenersOf(m->getBody0()) | ListenersOf(m->getBody1()))) continue;
     for (int j = 0; j < points; ++j) {
       const btManifoldPoint& pt = m->getContactPoint(j);
       Collider* a = ColliderOf(m->getBody0(), pt.m_index0);

@@ -5,6 +5,7 @@
 //   sync (attachments, shapes, direct transform writes, kinematic targets)
 //   -> Bullet step (with continuous collision for fast thin bodies)
 //   -> write poses back -> swept trigger checks -> contact callbacks.
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -67,6 +68,7 @@ class PhysicsWorld : public FrameSystem {
   void ClampFastBody(Rigidbody& rb);
   void SweepMovers();
   void GatherContacts();
+  static uint8_t ListenersOf(const btCollisionObject* o);
 
   struct Bullet;
   // The collision configuration outlives the worlds: its manifold and algorithm pools
