@@ -346,17 +346,14 @@ void PhysicsWorld::WriteBack() {
   }
 }
 
-// Contact hooks that a receiver of some collider behind the object overrides.
+// Contact hooks that a receiver of some collider behind the object overrides (a body's
+// are taken at its sync, and nothing between a sync and the contacts adds a component).
 uint8_t PhysicsWorld::ListenersOf(const btCollisionObject* o) {
-  const auto of = [](const Collider& c) {
-    uint8_t hooks = c.gameObject().contactHooks();
-    if (const Rigidbody* rb = c.attachedRigidbody()) hooks |= rb->gameObject().contactHooks();
-    return hooks;
-  };
-  if (o->getUserIndex() == kColliderTag) return of(*static_cast<const Collider*>(o->getUserPointer()));
-  uint8_t hooks = 0;
-  if (o->getUserIndex() == kBodyTag)
-    for (const Collider* c : static_cast<const Rigidbody*>(o->getUserPointer())->parts_) hooks |= of(*c);
+  if (o->getUserIndex() == kBodyTag) return static_cast<const Rigidbody*>(o->getUserPointer())->listeners_;
+  if (o->getUserIndex() != kColliderTag) return 0;
+  const auto* c = static_cast<const Collider*>(o->getUserPointer());
+  uint8_t hooks = c->gameObject().contactHooks();
+  if (const Rigidbody* rb = c->attachedRigidbody()) hooks |= rb->gameObject().contactHooks();
   return hooks;
 }
 
@@ -367,7 +364,7 @@ void PhysicsWorld::GatherContacts() {
     const btPersistentManifold* m = d.getManifoldByIndexInternal(i);
     const int points = m->getNumContacts();
     // The tracker drops a pair nobody on either side listens to: most of a pile's pairs.
-    if (points == 0 || !(ListenersOf(m->getBody0()) | ListenersOf(m->getBody1()))) continue;
+    if (points == 0 || !(ListenersOf(m->getBody0()) || ListenersOf(m->getBody1()))) continue;
     for (int j = 0; j < points; ++j) {
       const btManifoldPoint& pt = m->getContactPoint(j);
       Collider* a = ColliderOf(m->getBody0(), pt.m_index0);

@@ -131,6 +131,8 @@ class Rigidbody : public Component {
   // This step's pull-back pass let the body be; its trigger candidates start at passBegin_.
   bool passed_ = false;
   size_t passBegin_ = 0;
+  // Contact hooks of this object's and its parts' receivers, as of the last sync.
+  uint8_t listeners_ = 0;
   // Drags and step the Bullet body's damping was last set for (-1: never).
   float dampedDrag_ = -1, dampedAngularDrag_ = -1, dampedStep_ = -1;
   uint64_t syncedStamp_ = 0;  // PoseStamp() when Bullet and the scene last agreed
