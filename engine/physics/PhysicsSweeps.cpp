@@ -99,8 +99,8 @@ void TestCandidate(const btConvexShape* shape, const btTransform& from, const bt
 // their continuous-collision threshold, are swept over the step to catch those.
 void PhysicsWorld::SweepMovers() {
   std::vector<Collider*> bodyTriggers;
-  for (Collider* c : colliders_)
-    if (c->body_ && c->isTrigger_ && c->object_ && c->shape_) bodyTriggers.push_back(c);
+  for (Collider* c : standalones_)
+    if (c->body_ && c->isTrigger_ && c->shape_) bodyTriggers.push_back(c);
   for (Rigidbody* rb : bodies_) {
     if (!rb->body_) continue;
     const btRigidBody& b = *rb->body_;

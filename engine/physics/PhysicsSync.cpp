@@ -146,7 +146,9 @@ void PhysicsWorld::SyncBody(Rigidbody& rb, float dt) {
   const Vector3 p = tr.position();
   const Quaternion q = tr.rotation();
   const bool written = !(p == rb.lastPos_ && q == rb.lastRot_);
-  if (written || b.isActive()) {
+  // With nothing in the body's or its parts' chains written since Bullet and the scene last
+  // agreed, no part has moved on the body or been scaled (a shape change marks the parts).
+  if ((written || b.isActive()) && rb.PoseStamp() != rb.syncedStamp_) {
     for (Collider* c : rb.parts_) {
       if (c->shapeDirty_ || !Near(c->transform().lossyScale(), c->shapeScale_)) {
         rb.partsDirty_ = true;

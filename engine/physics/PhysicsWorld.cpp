@@ -177,6 +177,7 @@ void PhysicsWorld::Remove(Collider* c) {
   c->body_ = nullptr;
   c->childIndex_ = -1;
   std::erase(colliders_, c);
+  std::erase(standalones_, c);
   topologyDirty_ = true;
 }
 
@@ -196,6 +197,7 @@ void PhysicsWorld::Remove(Rigidbody* b) {
       c->childIndex_ = -1;
     }
   b->parts_.clear();
+  b->partsOnSelf_ = true;
   std::erase(bodies_, b);
   topologyDirty_ = true;
 }
@@ -280,14 +282,15 @@ void PhysicsWorld::SyncStandalones() {
   standaloneClock_ = Transform::WriteClock();
   standaloneLayers_ = GameObject::LayerChanges();
   shapesChanged_ = false;
-  for (Collider* c : colliders_)
-    if (c->object_ && !(onlyWrites && c->transform().ChainStamp() == c->syncedStamp_)) SyncStandalone(*c);
+  for (Collider* c : standalones_)
+    if (!(onlyWrites && c->transform().ChainStamp() == c->syncedStamp_)) SyncStandalone(*c);
 }
 
 void PhysicsWorld::ResolveAttachments() {
   topologyDirty_ = false;
   shapesChanged_ = true;  // new standalone objects, owners changed
   std::vector<std::vector<Collider*>> parts(bodies_.size());
+  standalones_.clear();
   for (Collider* c : colliders_) {
     Rigidbody* rb = nullptr;
     for (const Transform* t = &c->transform(); t && !rb; t = t->parent())
@@ -305,6 +308,7 @@ void PhysicsWorld::ResolveAttachments() {
       RemoveObject(c->object_.get(), false);
       c->object_.reset();
     }
+    if (standalone) standalones_.push_back(c);
     if (!standalone) {
       const auto idx = std::find(bodies_.begin(), bodies_.end(), rb) - bodies_.begin();
       parts[idx].push_back(c);
@@ -316,6 +320,9 @@ void PhysicsWorld::ResolveAttachments() {
     if (parts[i] != bodies_[i]->parts_) {
       for (Collider* c : bodies_[i]->parts_) contacts_.Forget(c);
       bodies_[i]->parts_ = std::move(parts[i]);
+      bodies_[i]->partsOnSelf_ =
+          std::all_of(bodies_[i]->parts_.begin(), bodies_[i]->parts_.end(),
+                      [&](const Collider* c) { return &c->gameObject() == &bodies_[i]->gameObject(); });
       bodies_[i]->partsDirty_ = true;
     }
 }

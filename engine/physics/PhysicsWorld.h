@@ -79,6 +79,8 @@ class PhysicsWorld : public FrameSystem {
   std::unique_ptr<Bullet> bullet_;
   btDiscreteDynamicsWorld* world_ = nullptr;
   std::vector<Collider*> colliders_;
+  // Those of them with an object of their own (static colliders, triggers), in that order.
+  std::vector<Collider*> standalones_;
   std::vector<Rigidbody*> bodies_;
   ContactTracker contacts_;
   bool topologyDirty_ = true;
