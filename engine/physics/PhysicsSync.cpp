@@ -197,7 +197,8 @@ void PhysicsWorld::SyncBody(Rigidbody& rb, float dt) {
   }
   rb.syncedStamp_ = rb.PoseStamp();
   uint8_t hooks = rb.gameObject().contactHooks();
-  for (const Collider* c : rb.parts_) hooks |= c->gameObject().contactHooks();
+  if (!rb.partsOnSelf_)
+    for (const Collider* c : rb.parts_) hooks |= c->gameObject().contactHooks();
   rb.listeners_ = hooks;
   rb.preStepVelocity_ = bt::V(b.getLinearVelocity());
   rb.prePos_ = bt::V(b.getWorldTransform().getOrigin());
