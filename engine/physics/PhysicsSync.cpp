@@ -119,6 +119,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
   btRigidBody& b = *rb.body_;
   if (b.isInWorld()) world_->removeRigidBody(&b);
   b.setCollisionShape(compound.get());
+  b.setUserIndex2(rb.parts_.size() == 1 && IsPlain(rb.parts_[0]->material()) ? kPlainMaterial : 0);
   rb.compound_ = std::move(compound);
   // Keep the body where its transform is, around the new centre.
   (void)oldCom;
@@ -222,6 +223,7 @@ void PhysicsWorld::SyncStandalone(Collider& c) {
   if (readd) {
     RemoveObject(&o, false);
     o.setCollisionShape(c.shape_.get());
+    o.setUserIndex2(IsPlain(c.material()) ? kPlainMaterial : 0);
     int flags = btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     if (c.isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     o.setCollisionFlags(flags);

@@ -66,6 +66,17 @@ float Combine(float a, float b, PhysicMaterialCombine ma, PhysicMaterialCombine 
 // Bullet multiplies materials; the engine averages them by default.
 bool MaterialCallback(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                       const btCollisionObjectWrapper* w1, int, int index1) {
+  // Most pairs are two defaults: their result is known without reading the colliders.
+  if (w0->getCollisionObject()->getUserIndex2() == PhysicsWorld::kPlainMaterial &&
+      w1->getCollisionObject()->getUserIndex2() == PhysicsWorld::kPlainMaterial) {
+    static const PhysicMaterial m;
+    static const float friction =
+        Combine(m.dynamicFriction, m.dynamicFriction, m.frictionCombine, m.frictionCombine);
+    static const float bounce = Combine(m.bounciness, m.bounciness, m.bounceCombine, m.bounceCombine);
+    cp.m_combinedFriction = friction;
+    cp.m_combinedRestitution = bounce;
+    return true;
+  }
   const Collider* c0 = PhysicsWorld::ColliderOf(w0->getCollisionObject(), index0);
   const Collider* c1 = PhysicsWorld::ColliderOf(w1->getCollisionObject(), index1);
   if (!c0 || !c1) return false;
@@ -78,6 +89,12 @@ bool MaterialCallback(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
 }
 
 }  // namespace
+
+bool PhysicsWorld::IsPlain(const PhysicMaterial& m) {
+  const PhysicMaterial d;
+  return m.dynamicFriction == d.dynamicFriction && m.bounciness == d.bounciness &&
+         m.frictionCombine == d.frictionCombine && m.bounceCombine == d.bounceCombine;
+}
 
 std::shared_ptr<btDefaultCollisionConfiguration> PhysicsWorld::SharedConfig() {
   static const std::shared_ptr<btDefaultCollisionConfiguration> config =

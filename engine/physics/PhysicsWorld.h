@@ -41,6 +41,10 @@ class PhysicsWorld : public FrameSystem {
   static Rigidbody* BodyOf(const btCollisionObject* o);
   // Layer matrix, same-body and static-static rules for a pair of Bullet objects.
   static bool PairAllowed(const btCollisionObject* a, const btCollisionObject* b);
+  // Bullet's second user index of an object while every collider behind it has the default
+  // material and is found without a child index: its contacts rub as two defaults do.
+  static constexpr int kPlainMaterial = 1;
+  static bool IsPlain(const PhysicMaterial& m);
   void GravityChanged();
   void LayersChanged() { layersDirty_ = true; }
 
