@@ -92,6 +92,13 @@ void TestCandidate(const btConvexShape* shape, const btTransform& from, const bt
                                       0);
 }
 
+// A centre-of-mass pose from its position and the rows of its rotation.
+btTransform PoseOf(Vector3 pos, const float* m) {
+  btQuaternion q;
+  btMatrix3x3(m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8]).getRotation(q);
+  return bt::T(pos, bt::Q(q));
+}
+
 }  // namespace
 
 // Bullet tests overlaps at the start of a step, so something fast can pass through a
@@ -109,7 +116,7 @@ void PhysicsWorld::SweepMovers() {
     const bool hasTrigger = std::any_of(bodyTriggers.begin(), bodyTriggers.end(),
                                         [rb](const Collider* c) { return c->body_ == rb; });
     if (!hasTrigger && moved <= rb->ccdThreshold_) continue;
-    const btTransform pre = bt::T(rb->prePos_, bt::Q(rb->motion_->preStep.getRotation()));
+    const btTransform pre = PoseOf(rb->prePos_, rb->preBasis_);
     const float turned = hasTrigger ? post.getRotation().angleShortestPath(pre.getRotation()) : 0.f;
     if (moved < 1e-5f && turned < 1e-4f) continue;
     const btTransform delta = post * pre.inverse();
@@ -157,7 +164,7 @@ void PhysicsWorld::ClampFastBody(Rigidbody& rb) {
   const btVector3 motion = post.getOrigin() - bt::V(rb.prePos_);
   const float len = motion.length();
   if (len <= rb.ccdThreshold_) return;
-  const btTransform pre = bt::T(rb.prePos_, bt::Q(rb.motion_->preStep.getRotation()));
+  const btTransform pre = PoseOf(rb.prePos_, rb.preBasis_);
   float first = 1;
   btVector3 normal(0, 0, 0);
   const size_t begin = passTriggers_.size();

@@ -203,8 +203,9 @@ void PhysicsWorld::SyncBody(Rigidbody& rb, float dt) {
   rb.listeners_ = hooks;
   rb.preStepVelocity_ = bt::V(b.getLinearVelocity());
   rb.prePos_ = bt::V(b.getWorldTransform().getOrigin());
-  // Its rotation is worked out only for the few bodies the sweeps look at.
-  rb.motion_->preStep = b.getWorldTransform();
+  const btMatrix3x3& basis = b.getWorldTransform().getBasis();
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) rb.preBasis_[i * 3 + j] = basis[i][j];
 }
 
 void PhysicsWorld::SyncStandalone(Collider& c) {

@@ -128,6 +128,8 @@ class Rigidbody : public Component {
   // Velocity and centre-of-mass pose before the current step (relative velocities, sweeps).
   Vector3 preStepVelocity_{};
   Vector3 prePos_{};
+  // Rows of the rotation then; made a quaternion only for the few bodies the sweeps look at.
+  float preBasis_[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
   float ccdThreshold_ = 1e30f;
   // This step's pull-back pass let the body be; its trigger candidates start at passBegin_.
   bool passed_ = false;
