@@ -1,6 +1,9 @@
 #include "engine/ui/Canvas.h"
 
 #include <cmath>
+#include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
@@ -50,6 +53,22 @@ int Canvas::effectiveOrder() const {
 }
 
 namespace {
+// dynamic_cast<Graphic*>, kept per dynamic class: a failed cast walks the class's bases
+// comparing type names, and the walk asks it of every component of every element, every
+// frame. The answer depends only on the component's own class.
+Graphic* AsGraphic(Component* c) {
+  constexpr std::ptrdiff_t kNotOne = PTRDIFF_MIN;
+  thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+  auto [it, fresh] = offsets.try_emplace(&typeid(*c), kNotOne);
+  if (fresh) {
+    Graphic* g = dynamic_cast<Graphic*>(c);
+    if (g) it->second = reinterpret_cast<char*>(g) - reinterpret_cast<char*>(c);
+    return g;
+  }
+  return it->second == kNotOne ? nullptr
+                               : reinterpret_cast<Graphic*>(reinterpret_cast<char*>(c) + it->second);
+}
+
 UIClip ScreenBounds(const Affine2D& m, const Rect& r) {
   UIClip c{1e30f, 1e30f, -1e30f, -1e30f};
   for (Vector2 p : {r.min(), Vector2{r.x, r.y + r.height}, r.max(), Vector2{r.x + r.width, r.y}}) {
@@ -118,7 +137,7 @@ void Canvas::WalkObject(const GameObject& go, const Affine2D& parentToScreen, co
   }
   const Mask* mask = go.GetComponent<Mask>();
   for (const auto& c : go.components()) {
-    auto* gr = dynamic_cast<Graphic*>(c.get());
+    Graphic* gr = AsGraphic(c.get());
     if (!gr || !gr->enabled() || (mask && !mask->showMaskGraphic)) continue;
     visitor({gr, toScreen, rect, alpha, blocks, interactable, clip});
   }
