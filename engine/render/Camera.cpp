@@ -21,10 +21,14 @@ int Camera::pixelWidth() const { return targetTexture ? targetTexture->width() :
 int Camera::pixelHeight() const { return targetTexture ? targetTexture->height() : Screen::height(); }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
+  const uint64_t stamp = transform().ChainStamp();
+  if (stamp == viewStamp_) return view_;
   const Matrix4x4 pose = Matrix4x4::TRS(transform().position(), transform().rotation(), Vector3::one());
   Matrix4x4 mirror;
   mirror.at(2, 2) = -1;
-  return mirror * pose.inverse();
+  view_ = mirror * pose.inverse();
+  viewStamp_ = stamp;
+  return view_;
 }
 
 Matrix4x4 Camera::projectionMatrix() const {
