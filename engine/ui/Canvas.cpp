@@ -1,9 +1,9 @@
 #include "engine/ui/Canvas.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <typeinfo>
-#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
@@ -53,20 +53,31 @@ int Canvas::effectiveOrder() const {
 }
 
 namespace {
-// dynamic_cast<Graphic*>, kept per dynamic class: a failed cast walks the class's bases
-// comparing type names, and the walk asks it of every component of every element, every
-// frame. The answer depends only on the component's own class.
-Graphic* AsGraphic(Component* c) {
-  constexpr std::ptrdiff_t kNotOne = PTRDIFF_MIN;
-  thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
-  auto [it, fresh] = offsets.try_emplace(&typeid(*c), kNotOne);
-  if (fresh) {
-    Graphic* g = dynamic_cast<Graphic*>(c);
-    if (g) it->second = reinterpret_cast<char*>(g) - reinterpret_cast<char*>(c);
-    return g;
-  }
-  return it->second == kNotOne ? nullptr
-                               : reinterpret_cast<Graphic*>(reinterpret_cast<char*>(c) + it->second);
+// What the walk asks of each component: is it a graphic (and where that base sits), or one
+// of the parts that shape an element. dynamic_cast answers from the component's own class
+// alone, and a failed one walks that class's bases comparing type names, for every
+// component of every element every frame: the answers are kept per class, in a small
+// table that a clash only sends back to the cast.
+enum Part : uint8_t { kCanvas = 1, kRect = 2, kGroup = 4, kMask = 8 };
+struct ClassParts {
+  const std::type_info* type = nullptr;
+  std::ptrdiff_t graphic = 0;  // offset of the Graphic base; kNoGraphic when none
+  uint8_t parts = 0;
+};
+constexpr std::ptrdiff_t kNoGraphic = PTRDIFF_MIN;
+
+const ClassParts& PartsOf(Component* c) {
+  thread_local std::array<ClassParts, 256> table;
+  const std::type_info* type = &typeid(*c);
+  const auto key = reinterpret_cast<std::uintptr_t>(type);
+  ClassParts& e = table[((key >> 4) ^ (key >> 12)) & 255];
+  if (e.type == type) return e;
+  e.type = type;
+  const Graphic* g = dynamic_cast<Graphic*>(c);
+  e.graphic = g ? reinterpret_cast<const char*>(g) - reinterpret_cast<const char*>(c) : kNoGraphic;
+  e.parts = (dynamic_cast<Canvas*>(c) ? kCanvas : 0) | (dynamic_cast<RectTransform*>(c) ? kRect : 0) |
+            (dynamic_cast<CanvasGroup*>(c) ? kGroup : 0) | (dynamic_cast<Mask*>(c) ? kMask : 0);
+  return e;
 }
 
 UIClip ScreenBounds(const Affine2D& m, const Rect& r) {
@@ -110,9 +121,21 @@ void Canvas::WalkObject(const GameObject& go, const Affine2D& parentToScreen, co
                         const std::function<void(const Visit&)>& visitor) const {
   // Children are walked only under an active parent: below the root their own switch decides.
   if (isRoot ? !go.activeInHierarchy() : !go.activeSelf() || go.destroyed()) return;
-  if (!isRoot)
+  // One pass over the components finds the graphics (every one, in order) and which parts
+  // the element has at all: most have no canvas, group or mask to look up.
+  constexpr size_t kKept = 8;
+  Graphic* graphics[kKept];
+  size_t graphicCount = 0;
+  uint8_t parts = 0;
+  for (const auto& c : go.components()) {
+    const ClassParts& p = PartsOf(c.get());
+    parts |= p.parts;
+    if (p.graphic != kNoGraphic && graphicCount++ < kKept)
+      graphics[graphicCount - 1] = reinterpret_cast<Graphic*>(reinterpret_cast<char*>(c.get()) + p.graphic);
+  }
+  if (!isRoot && (parts & kCanvas))
     if (const Canvas* nested = go.GetComponent<Canvas>(); nested && nested->overrideSorting()) return;
-  const RectTransform* rt = go.GetComponent<RectTransform>();
+  const RectTransform* rt = (parts & kRect) ? go.GetComponent<RectTransform>() : nullptr;
   Affine2D toScreen = parentToScreen;
   Rect rect = parentRect;
   const bool screenRoot =
@@ -126,7 +149,7 @@ void Canvas::WalkObject(const GameObject& go, const Affine2D& parentToScreen, co
     rect = rt->RectIn(parentRect.size());
     toScreen = parentToScreen * rt->LocalToParent(parentRect);
   }
-  if (const CanvasGroup* g = go.GetComponent<CanvasGroup>(); g && !isRoot) {
+  if (const CanvasGroup* g = (parts & kGroup) ? go.GetComponent<CanvasGroup>() : nullptr; g && !isRoot) {
     alpha = g->ignoreParentGroups ? g->alpha() : alpha * g->alpha();
     blocks = blocks && g->blocksRaycasts();
     interactable = g->ignoreParentGroups ? g->interactable() : interactable && g->interactable();
@@ -135,11 +158,18 @@ void Canvas::WalkObject(const GameObject& go, const Affine2D& parentToScreen, co
     blocks = blocks && g->blocksRaycasts();
     interactable = interactable && g->interactable();
   }
-  const Mask* mask = go.GetComponent<Mask>();
-  for (const auto& c : go.components()) {
-    Graphic* gr = AsGraphic(c.get());
-    if (!gr || !gr->enabled() || (mask && !mask->showMaskGraphic)) continue;
-    visitor({gr, toScreen, rect, alpha, blocks, interactable, clip});
+  const Mask* mask = (parts & kMask) ? go.GetComponent<Mask>() : nullptr;
+  if (graphicCount && !(mask && !mask->showMaskGraphic)) {
+    const auto visit = [&](Graphic* gr) {
+      if (gr->enabled()) visitor({gr, toScreen, rect, alpha, blocks, interactable, clip});
+    };
+    if (graphicCount <= kKept) {
+      for (size_t i = 0; i < graphicCount; ++i) visit(graphics[i]);
+    } else {
+      for (const auto& c : go.components())
+        if (const ClassParts& p = PartsOf(c.get()); p.graphic != kNoGraphic)
+          visit(reinterpret_cast<Graphic*>(reinterpret_cast<char*>(c.get()) + p.graphic));
+    }
   }
   if (mask) clip = clip.Intersect(ScreenBounds(toScreen, rect));
   for (const Transform* child : go.transform().children())
