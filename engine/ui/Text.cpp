@@ -69,6 +69,17 @@ bool TextBase::Fits(float size, const Rect& r) {
 float TextBase::ResolvedFontSize() {
   if (!bestFit_) return fontSize_;
   const Rect r = rectTransform().rect();
+  const FitKey key{textChanges_, GlyphAtlas::Changes(), font_.get(), r.width, r.height, minSize_,
+                   maxSize_,     lineSpacing_,          wrap_};
+  if (key == fitKey_) return fitSize_;
+  fitSize_ = SearchFontSize(r);
+  // The search may add atlases; what it found holds under the count after it.
+  fitKey_ = key;
+  fitKey_.atlases = GlyphAtlas::Changes();
+  return fitSize_;
+}
+
+float TextBase::SearchFontSize(const Rect& r) {
   float lo = std::max(1.f, minSize_), hi = std::max(lo, maxSize_);
   if (Fits(hi, r)) return hi;
   // Whole sizes, as the engine's best fit.
@@ -102,7 +113,13 @@ void TextBase::Populate(UIDrawList& out, const Affine2D& m, const Rect& r, float
   const float screenScale = std::sqrt(m.c * m.c + m.d * m.d);
   GlyphAtlas& atlas = font_->AtlasFor(size * screenScale);
   const float scale = size / atlas.pixelSize();
-  const std::vector<TextLine> lines = Layout(size, r.width);
+  GlyphAtlas& layoutAtlas = font_->AtlasFor(size);
+  const LayoutKey key{textChanges_, GlyphAtlas::Changes(), &layoutAtlas, size, r.width, wrap_};
+  if (!(key == layoutKey_)) {
+    layout_ = Layout(size, r.width);
+    layoutKey_ = key;
+  }
+  const std::vector<TextLine>& lines = layout_;
   const float lh = atlas.lineHeight() * scale * lineSpacing_;
   const float blockH = lh * lines.size();
   const int col3 = static_cast<int>(alignment_) % 3, row3 = static_cast<int>(alignment_) / 3;
