@@ -37,6 +37,21 @@ const MeshFilter* MeshRenderer::filter() const {
   return filter_.get();
 }
 
+int MeshRenderer::layer() const {
+  if (const uint64_t changes = GameObject::LayerChanges(); changes != layerChanges_) {
+    layer_ = gameObject().layer();
+    layerChanges_ = changes;
+  }
+  return layer_;
+}
+
+void MeshRenderer::PrefetchForDraw() const {
+  const auto* t = reinterpret_cast<const char*>(&transform());
+  for (int line = 0; line < 3; ++line) __builtin_prefetch(t + 64 * line);
+  if (const auto* m = reinterpret_cast<const char*>(lastMesh_))
+    for (int line = 0; line < 3; ++line) __builtin_prefetch(m + 64 * line);
+}
+
 Bounds MeshRenderer::WorldBounds(const Mesh& mesh, const Matrix4x4& m) {
   const Bounds local = mesh.bounds();
   // Transformed box: centre moves, extents take the absolute matrix.

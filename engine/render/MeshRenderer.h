@@ -1,6 +1,7 @@
 #pragma once
 // Draws the object's MeshFilter mesh, one material per submesh (the last material repeats
 // for extra submeshes). Culled by its world bounds against each camera.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,8 @@ class MeshRenderer : public Component {
   static Bounds WorldBounds(const Mesh& mesh, const Matrix4x4& localToWorld);
   // The object's MeshFilter; looked up again only once the one found is gone.
   const MeshFilter* filter() const;
+  // Remembers the mesh drawn, for PrefetchForDraw.
+  void NoteDrawn(const Mesh* m) const { lastMesh_ = m; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -42,10 +45,21 @@ class MeshRenderer : public Component {
   bool isVisible() const { return visible_; }
   void SetVisibleForFrame(bool v) { visible_ = v; }
 
+  // The object's layer, read again only after some object's layer changed: the draw loop
+  // asks it of every renderer for every camera, and it sits on the object's far side.
+  int layer() const;
+  // Asks the memory for what the draw loop reads of this renderer next (its transform and
+  // the mesh it last drew), a few renderers ahead of it.
+  void PrefetchForDraw() const;
+
  private:
   std::vector<std::shared_ptr<Material>> materials_;
   mutable Ref<MeshFilter> filter_;
   bool visible_ = false;
+  mutable int layer_ = 0;
+  mutable uint64_t layerChanges_ = UINT64_MAX;
+  // Only a hint for PrefetchForDraw, never read through.
+  mutable const Mesh* lastMesh_ = nullptr;
   static inline std::vector<MeshRenderer*> all_;
 };
 

@@ -107,12 +107,20 @@ void Renderer::BuildPass(const Camera& cam, CameraPass& pass) const {
   l.fogEnd = RenderSettings::fogEnd;
 
   const Frustum frustum(cam);
-  for (MeshRenderer* r : MeshRenderer::all()) {
-    const int layer = r->gameObject().layer();
+  // Hundreds of renderers, each with its object, transform and mesh elsewhere in memory:
+  // the loop asks for the next ones' while it works on this one.
+  const std::vector<MeshRenderer*>& renderers = MeshRenderer::all();
+  constexpr size_t kAhead = 8, kNear = 4;
+  for (size_t i = 0; i < renderers.size(); ++i) {
+    if (i + kAhead < renderers.size()) __builtin_prefetch(renderers[i + kAhead]);
+    if (i + kNear < renderers.size()) renderers[i + kNear]->PrefetchForDraw();
+    MeshRenderer* r = renderers[i];
+    const int layer = r->layer();
     if (layer >= 0 && layer < 32 && !(cam.cullingMask & (1u << layer))) continue;
     const MeshFilter* f = r->filter();
     if (!f || !f->mesh() || f->mesh()->vertices.empty()) continue;
     const Mesh* mesh = f->mesh();
+    r->NoteDrawn(mesh);
     const Matrix4x4 model = r->transform().localToWorldMatrix();
     const Bounds b = MeshRenderer::WorldBounds(*mesh, model);
     const Vector3 vc = pass.view.MultiplyPoint(b.center);
