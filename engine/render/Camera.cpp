@@ -32,11 +32,17 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
 }
 
 Matrix4x4 Camera::projectionMatrix() const {
+  const ProjectionKey key{fieldOfView, nearClipPlane, farClipPlane, orthographicSize,
+                          aspect(),    orthographic,  true};
+  if (key == projectionKey_) return projection_;
   if (orthographic) {
-    const float h = orthographicSize, w = h * aspect();
-    return Matrix4x4::Ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
+    const float h = orthographicSize, w = h * key.aspect;
+    projection_ = Matrix4x4::Ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
+  } else {
+    projection_ = Matrix4x4::Perspective(fieldOfView, key.aspect, nearClipPlane, farClipPlane);
   }
-  return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+  projectionKey_ = key;
+  return projection_;
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {

@@ -59,6 +59,14 @@ class Camera : public Component {
   // ask for it once per label per frame.
   mutable uint64_t viewStamp_ = 0;
   mutable Matrix4x4 view_;
+  // The projection under the settings it was worked out from (a tangent each time).
+  struct ProjectionKey {
+    float fieldOfView = 0, nearClip = 0, farClip = 0, orthographicSize = 0, aspect = 0;
+    bool orthographic = false, set = false;
+    bool operator==(const ProjectionKey&) const = default;
+  };
+  mutable ProjectionKey projectionKey_;
+  mutable Matrix4x4 projection_;
   static inline std::vector<Camera*> cameras_;
 };
 
