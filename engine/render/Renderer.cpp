@@ -164,11 +164,13 @@ void Renderer::Build(FrameDrawList& out) const {
   out.screenHeight = Screen::height();
   BuildPasses(out);
 
-  std::vector<OverlaySource*> overlays = OverlaySource::registered();
-  std::stable_sort(overlays.begin(), overlays.end(), [](const OverlaySource* a, const OverlaySource* b) {
-    return a->overlayOrder() < b->overlayOrder();
-  });
-  for (OverlaySource* o : overlays) o->BuildOverlay(out.ui, out.screenWidth, out.screenHeight);
+  // Each source's order is asked once (a canvas walks its parents for it), not at every
+  // comparison; the stable sort on the same keys gives the same order.
+  overlays_.clear();
+  for (OverlaySource* o : OverlaySource::registered()) overlays_.push_back({o->overlayOrder(), o});
+  std::stable_sort(overlays_.begin(), overlays_.end(),
+                   [](const OrderedOverlay& a, const OrderedOverlay& b) { return a.order < b.order; });
+  for (const OrderedOverlay& o : overlays_) o.source->BuildOverlay(out.ui, out.screenWidth, out.screenHeight);
 
   // Targets drawn for the first time get their picture now; their cameras join this frame.
   bool woken = false;
