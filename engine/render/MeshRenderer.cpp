@@ -45,11 +45,22 @@ int MeshRenderer::layer() const {
   return layer_;
 }
 
+void MeshRenderer::NoteDrawn(const MeshFilter* f, const Mesh* m) const {
+  lastFilter_ = &f->sharedMesh();
+  lastMesh_ = m;
+  lastSubmeshes_ = m->submeshes.data();
+  lastMaterial_ = MaterialFor(0);
+}
+
 void MeshRenderer::PrefetchForDraw() const {
   const auto* t = reinterpret_cast<const char*>(&transform());
   for (int line = 0; line < 3; ++line) __builtin_prefetch(t + 64 * line);
-  if (const auto* m = reinterpret_cast<const char*>(lastMesh_))
+  if (const auto* m = static_cast<const char*>(lastMesh_))
     for (int line = 0; line < 3; ++line) __builtin_prefetch(m + 64 * line);
+  __builtin_prefetch(lastFilter_);
+  __builtin_prefetch(lastSubmeshes_);
+  __builtin_prefetch(materials_.data());
+  __builtin_prefetch(lastMaterial_);
 }
 
 Bounds MeshRenderer::WorldBounds(const Mesh& mesh, const Matrix4x4& m) {

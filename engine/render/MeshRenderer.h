@@ -34,8 +34,8 @@ class MeshRenderer : public Component {
   static Bounds WorldBounds(const Mesh& mesh, const Matrix4x4& localToWorld);
   // The object's MeshFilter; looked up again only once the one found is gone.
   const MeshFilter* filter() const;
-  // Remembers the mesh drawn, for PrefetchForDraw.
-  void NoteDrawn(const Mesh* m) const { lastMesh_ = m; }
+  // Remembers where the filter, mesh and submesh list drawn sit, for PrefetchForDraw.
+  void NoteDrawn(const MeshFilter* f, const Mesh* m) const;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -58,8 +58,11 @@ class MeshRenderer : public Component {
   bool visible_ = false;
   mutable int layer_ = 0;
   mutable uint64_t layerChanges_ = UINT64_MAX;
-  // Only a hint for PrefetchForDraw, never read through.
-  mutable const Mesh* lastMesh_ = nullptr;
+  // Only hints for PrefetchForDraw, never read through.
+  mutable const void* lastFilter_ = nullptr;
+  mutable const void* lastMesh_ = nullptr;
+  mutable const void* lastSubmeshes_ = nullptr;
+  mutable const void* lastMaterial_ = nullptr;
   static inline std::vector<MeshRenderer*> all_;
 };
 

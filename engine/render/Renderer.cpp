@@ -120,7 +120,7 @@ void Renderer::BuildPass(const Camera& cam, CameraPass& pass) const {
     const MeshFilter* f = r->filter();
     if (!f || !f->mesh() || f->mesh()->vertices.empty()) continue;
     const Mesh* mesh = f->mesh();
-    r->NoteDrawn(mesh);
+    r->NoteDrawn(f, mesh);
     const Matrix4x4 model = r->transform().localToWorldMatrix();
     const Bounds b = MeshRenderer::WorldBounds(*mesh, model);
     const Vector3 vc = pass.view.MultiplyPoint(b.center);
