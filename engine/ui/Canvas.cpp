@@ -98,7 +98,8 @@ void Canvas::Walk(const std::function<void(const Visit&)>& visitor) const {
   // A root canvas lays out from the screen; an overriding nested one from where its
   // parent puts it.
   Affine2D toScreen = Affine2D::Scale({sf, sf});
-  Rect parentRect{0, 0, size().x, size().y};
+  // size(), from the scale factor already worked out.
+  Rect parentRect{0, 0, Screen::width() / sf, Screen::height() / sf};
   if (rt && transform().parent() && transform().parent()->gameObject().GetComponent<RectTransform>()) {
     const RectTransform* prt = transform().parent()->gameObject().GetComponent<RectTransform>();
     toScreen = toScreen * prt->localToCanvas();
@@ -141,7 +142,7 @@ void Canvas::WalkObject(const GameObject& go, const Affine2D& parentToScreen, co
   const bool screenRoot =
       isRoot && !(transform().parent() && transform().parent()->gameObject().GetComponent<RectTransform>());
   if (screenRoot) {
-    const Vector2 s = size();
+    const Vector2 s = parentRect.size();  // the canvas's size, as Walk hands it to its root
     const Vector2 pv = rt ? rt->pivot() : Vector2{0.5f, 0.5f};
     rect = {-pv.x * s.x, -pv.y * s.y, s.x, s.y};
     toScreen = parentToScreen * Affine2D::Translate({pv.x * s.x, pv.y * s.y});
