@@ -124,16 +124,26 @@ void TextBase::Populate(UIDrawList& out, const Affine2D& m, const Rect& r, float
   const float blockH = lh * lines.size();
   const int col3 = static_cast<int>(alignment_) % 3, row3 = static_cast<int>(alignment_) / 3;
   float top = row3 == 0 ? r.y + r.height : (row3 == 1 ? r.y + (r.height + blockH) / 2 : r.y + blockH);
-  // Every glyph first: a new one may grow the atlas, which moves the uvs of the others.
-  for (const TextLine& line : lines)
-    for (uint32_t cp : line.chars) atlas.Get(cp);
+  // The glyphs drawn last frame stand while no atlas has changed since (no glyph added, none
+  // cleared): the look-ups are skipped. Otherwise every glyph first: a new one may grow the
+  // atlas, which moves the uvs of the others.
+  const GlyphKey glyphKey{layoutKey_, &atlas, GlyphAtlas::Changes()};
+  const bool kept = glyphKey == glyphKey_;
+  if (!kept) {
+    for (const TextLine& line : lines)
+      for (uint32_t cp : line.chars) atlas.Get(cp);
+    glyphs_.clear();
+  }
+  const uint64_t atlasesBefore = GlyphAtlas::Changes();
+  size_t next = 0;
   const Texture* tex = atlas.texture().get();
   out.Begin(tex, clip, true);
   for (const TextLine& line : lines) {
     const float baseline = top - atlas.ascent() * scale;
     float x = col3 == 0 ? r.x : (col3 == 1 ? r.x + (r.width - line.width) / 2 : r.x + r.width - line.width);
     for (uint32_t cp : line.chars) {
-      const Glyph& g = atlas.Get(cp);
+      const Glyph& g = kept ? *glyphs_[next++] : atlas.Get(cp);
+      if (!kept) glyphs_.push_back(&g);
       if (atlas.texture().get() != tex) {
         // The atlas was cleared and refilled mid-text: the earlier quads are stale, but
         // this frame still draws; the next one lays out against the new atlas.
@@ -151,6 +161,10 @@ void TextBase::Populate(UIDrawList& out, const Affine2D& m, const Rect& r, float
     }
     top -= lh;
   }
+  // Kept only if nothing moved while drawing: a clear mid-text leaves earlier pointers stale.
+  if (!kept)
+    glyphKey_ =
+        GlyphAtlas::Changes() == atlasesBefore ? GlyphKey{layoutKey_, &atlas, atlasesBefore} : GlyphKey{};
 }
 
 }  // namespace engine

@@ -96,6 +96,15 @@ class TextBase : public Graphic {
   std::vector<TextLine> layout_;
   FitKey fitKey_;
   float fitSize_ = 0;
+  // The glyphs the layout drew, in order, and the atlas state they were looked up under.
+  struct GlyphKey {
+    LayoutKey layout;
+    const GlyphAtlas* atlas = nullptr;
+    uint64_t atlases = 0;
+    bool operator==(const GlyphKey&) const = default;
+  };
+  GlyphKey glyphKey_;
+  std::vector<const Glyph*> glyphs_;
 };
 
 class PackageText : public TextBase {

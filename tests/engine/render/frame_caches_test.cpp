@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -118,6 +119,34 @@ TEST_F(DrawnUi, ALabelFollowsItsTextWrapAndRectangle) {
   EXPECT_EQ(text->ResolvedFontSize(), roomy);
   r.SetSizeDelta({100, 100});
   EXPECT_LT(text->ResolvedFontSize(), roomy);
+}
+
+TEST_F(DrawnUi, ALabelDrawnBeforeItsAtlasGrewDrawsWithTheMovedUvs) {
+  auto label = [&](const char* name, const std::string& text, float y) {
+    GameObject* go = GameObject::Create(name, &canvasGo->transform());
+    auto* t = go->AddComponent<PackageText>();
+    RectTransform& r = RectTransform::Of(*go);
+    r.SetSizeDelta({2000, 200});
+    r.SetAnchoredPosition({0, y});
+    t->SetFontSize(47);
+    t->SetText(text);
+    return go;
+  };
+  label("first", "7", 0);
+  Draw();
+  const Vector2 before = Draw().vertices.at(0).uv;
+  // Enough new glyphs at that size to double the atlas, which rescales every uv.
+  GameObject* crowd = label("crowd", "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456", -300);
+  Draw();
+  const Vector2 after = Draw().vertices.at(0).uv;
+  crowd->SetActive(false);
+  label("second", "7", 300);
+  Draw();
+  const UIDrawList& ui = Draw();
+  ASSERT_EQ(ui.vertices.size(), 8u);
+  EXPECT_EQ(after.x, ui.vertices[4].uv.x);
+  EXPECT_EQ(after.y, ui.vertices[4].uv.y);
+  EXPECT_TRUE(before.x != after.x || before.y != after.y) << "the atlas did not grow";
 }
 
 TEST(TextureStorage, BlitsClipAtEveryEdgeAndGrowingKeepsThePixels) {
