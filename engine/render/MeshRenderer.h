@@ -32,6 +32,14 @@ class MeshRenderer : public Component {
   Bounds bounds() const;
   // The same box for a mesh through a local-to-world matrix.
   static Bounds WorldBounds(const Mesh& mesh, const Matrix4x4& localToWorld);
+  // The sphere around WorldBounds(mesh, localToWorld) the cameras cull by, kept while the
+  // transform's chain stamp, the mesh and its version stay the same: most of a course
+  // stands still.
+  struct Sphere {
+    Vector3 center;
+    float radius;
+  };
+  Sphere WorldSphere(const std::shared_ptr<Mesh>& mesh, const Matrix4x4& localToWorld) const;
   // The object's MeshFilter; looked up again only once the one found is gone.
   const MeshFilter* filter() const;
   // Remembers where the filter, mesh and submesh list drawn sit, for PrefetchForDraw.
@@ -63,6 +71,11 @@ class MeshRenderer : public Component {
   mutable const void* lastMesh_ = nullptr;
   mutable const void* lastSubmeshes_ = nullptr;
   mutable const void* lastMaterial_ = nullptr;
+  // Held weakly so that a new mesh at a freed one's address is never taken for it.
+  mutable std::weak_ptr<const Mesh> sphereMesh_;
+  mutable const Mesh* sphereMeshAt_ = nullptr;
+  mutable uint64_t sphereStamp_ = 0, sphereVersion_ = 0;
+  mutable Sphere sphere_{};
   static inline std::vector<MeshRenderer*> all_;
 };
 

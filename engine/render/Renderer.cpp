@@ -122,9 +122,9 @@ void Renderer::BuildPass(const Camera& cam, CameraPass& pass) const {
     const Mesh* mesh = f->mesh();
     r->NoteDrawn(f, mesh);
     const Matrix4x4 model = r->transform().localToWorldMatrix();
-    const Bounds b = MeshRenderer::WorldBounds(*mesh, model);
-    const Vector3 vc = pass.view.MultiplyPoint(b.center);
-    if (!frustum.SphereVisible(vc, b.extents.magnitude())) {
+    const MeshRenderer::Sphere sphere = r->WorldSphere(f->sharedMesh(), model);
+    const Vector3 vc = pass.view.MultiplyPoint(sphere.center);
+    if (!frustum.SphereVisible(vc, sphere.radius)) {
       ++culled_;
       continue;
     }

@@ -10,6 +10,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
@@ -52,6 +55,36 @@ TEST(FrameCaches, ACameraFollowsItsParentItsOwnPoseAndItsSettings) {
   other->fieldOfView = 40;
   ExpectSamePoint(cam->WorldToViewportPoint(p), other->WorldToViewportPoint(p));
   Screen::SetSize(1080, 1920);
+}
+
+TEST(FrameCaches, CullingFollowsTheMoveTheMeshAndItsChanges) {
+  Runtime rt;
+  Screen::SetSize(1080, 1920);
+  Renderer renderer;
+  GameObject::Create("cam")->AddComponent<Camera>();
+  GameObject* rig = GameObject::Create("rig");
+  GameObject* box = GameObject::Create("box", &rig->transform());
+  auto* filter = box->AddComponent<MeshFilter>(std::make_shared<Mesh>(MeshBuilder::Box({1, 1, 1})));
+  box->AddComponent<MeshRenderer>(Material::Create(Color::red()));
+  box->transform().SetLocalPosition({0, 0, 10});
+  auto drawn = [&] {
+    rt.Frame(1 / 60.f);
+    return static_cast<NullBackend&>(renderer.backend()).lastFrame().meshDrawCount();
+  };
+  EXPECT_EQ(drawn(), 1u);
+  rig->transform().SetPosition({0, 0, -30});  // the parent takes it behind the camera
+  EXPECT_EQ(drawn(), 0u);
+  // A mesh wide enough to reach back in front.
+  filter->SetSharedMesh(std::make_shared<Mesh>(MeshBuilder::Box({1, 1, 100})));
+  EXPECT_EQ(drawn(), 1u);
+  // The same mesh shrunk in place.
+  Mesh& m = *filter->mesh();
+  for (Vector3& v : m.vertices) v.z *= 0.01f;
+  m.Touch();
+  EXPECT_EQ(drawn(), 0u);
+  // A new mesh of the old size, wherever the allocator puts it.
+  filter->SetSharedMesh(std::make_shared<Mesh>(MeshBuilder::Box({1, 1, 100})));
+  EXPECT_EQ(drawn(), 1u);
 }
 
 struct DrawnUi : ::testing::Test {
