@@ -97,6 +97,9 @@ class Transform {
   // world pose has not changed in between.
   // Grows with every write to any transform (and every reparenting).
   static uint64_t WriteClock() { return clock_; }
+  // Moves with every write to this transform's own values (and its reparenting): equal
+  // readings mean the local pose has not changed in between.
+  uint64_t LocalStamp() const { return stamp_; }
   uint64_t ChainStamp() const {
     // Every stamp or parent change moves the clock, so a reading taken at this clock value
     // holds; siblings asked in one pass then share their parents' walk.

@@ -8,8 +8,6 @@ namespace engine {
 class BodyMotionState : public btMotionState {
  public:
   btTransform pose = btTransform::getIdentity();
-  // The body's pose when the last step began (sweeps start from it).
-  btTransform preStep = btTransform::getIdentity();
   void getWorldTransform(btTransform& out) const override { out = pose; }
   void setWorldTransform(const btTransform& in) override { pose = in; }
 };

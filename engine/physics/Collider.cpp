@@ -37,7 +37,12 @@ void Collider::SetIsTrigger(bool t) {
   }
 }
 
-void Collider::SetMaterial(const PhysicMaterial& m) { material_ = m; }
+void Collider::SetMaterial(const PhysicMaterial& m) {
+  material_ = m;
+  // The objects' marks say nothing of this material: their contacts read it again.
+  if (object_) object_->setUserIndex2(0);
+  if (body_ && body_->body_) body_->body_->setUserIndex2(0);
+}
 
 void Collider::ShapeChanged() {
   shapeDirty_ = true;

@@ -1,5 +1,5 @@
 // The world's side of keeping Bullet in step with the scene: attachments, shapes, modes,
-// direct transform writes, and the swept trigger checks after a step.
+// direct transform writes.
 #include <algorithm>
 #include <cmath>
 
@@ -119,6 +119,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
   btRigidBody& b = *rb.body_;
   if (b.isInWorld()) world_->removeRigidBody(&b);
   b.setCollisionShape(compound.get());
+  b.setUserIndex2(rb.parts_.size() == 1 && IsPlain(rb.parts_[0]->material()) ? kPlainMaterial : 0);
   rb.compound_ = std::move(compound);
   // Keep the body where its transform is, around the new centre.
   (void)oldCom;
@@ -146,7 +147,9 @@ void PhysicsWorld::SyncBody(Rigidbody& rb, float dt) {
   const Vector3 p = tr.position();
   const Quaternion q = tr.rotation();
   const bool written = !(p == rb.lastPos_ && q == rb.lastRot_);
-  if (written || b.isActive()) {
+  // With nothing in the body's or its parts' chains written since Bullet and the scene last
+  // agreed, no part has moved on the body or been scaled (a shape change marks the parts).
+  if ((written || b.isActive()) && rb.PoseStamp() != rb.syncedStamp_) {
     for (Collider* c : rb.parts_) {
       if (c->shapeDirty_ || !Near(c->transform().lossyScale(), c->shapeScale_)) {
         rb.partsDirty_ = true;
@@ -194,10 +197,15 @@ void PhysicsWorld::SyncBody(Rigidbody& rb, float dt) {
     }
   }
   rb.syncedStamp_ = rb.PoseStamp();
+  uint8_t hooks = rb.gameObject().contactHooks();
+  if (!rb.partsOnSelf_)
+    for (const Collider* c : rb.parts_) hooks |= c->gameObject().contactHooks();
+  rb.listeners_ = hooks;
   rb.preStepVelocity_ = bt::V(b.getLinearVelocity());
   rb.prePos_ = bt::V(b.getWorldTransform().getOrigin());
-  // Its rotation is worked out only for the few bodies the sweeps look at.
-  rb.motion_->preStep = b.getWorldTransform();
+  const btMatrix3x3& basis = b.getWorldTransform().getBasis();
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) rb.preBasis_[i * 3 + j] = basis[i][j];
 }
 
 void PhysicsWorld::SyncStandalone(Collider& c) {
@@ -216,6 +224,7 @@ void PhysicsWorld::SyncStandalone(Collider& c) {
   if (readd) {
     RemoveObject(&o, false);
     o.setCollisionShape(c.shape_.get());
+    o.setUserIndex2(IsPlain(c.material()) ? kPlainMaterial : 0);
     int flags = btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     if (c.isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     o.setCollisionFlags(flags);
@@ -231,144 +240,6 @@ void PhysicsWorld::SyncStandalone(Collider& c) {
   c.lastPos_ = p;
   c.lastRot_ = q;
   c.lastLayer_ = layer;
-}
-
-namespace {
-
-// Bullet user index of a collider's own object (a body's object has its own index).
-constexpr int kColliderObject = 1;
-
-struct SweepCallback : btCollisionWorld::ConvexResultCallback {
-  const btCollisionObject* self = nullptr;
-  Collider* me = nullptr;
-  bool triggersOnly = false;
-  bool solidsOnly = false;
-  btVector3 motion{0, 0, 0};
-  float first = 1;
-  btVector3 firstNormal{0, 0, 0};  // of the first solid hit, facing the mover
-  std::vector<Collider*> hits;
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (o == self) return false;
-    // Holding a body back is for what it could pass through and never catch up with: the
-    // course. Other simulated bodies meet it in the next steps' contacts anyway.
-    if (solidsOnly && !o->isStaticOrKinematicObject()) return false;
-    // What the result would drop is not swept at all: a trigger has an object of its own,
-    // and a body's object holds only solid parts.
-    if (solidsOnly || triggersOnly) {
-      const Collider* c = PhysicsWorld::ColliderOf(o, -1);
-      const bool trigger = o->getUserIndex() == kColliderObject && c && c->isTrigger();
-      if (trigger == solidsOnly) return false;
-    }
-    return PhysicsWorld::PairAllowed(self, o);
-  }
-  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
-    Collider* c = PhysicsWorld::ColliderOf(r.m_hitCollisionObject,
-                                           r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
-    if (!c || c == me) return 1;
-    if (solidsOnly) {
-      // Only what the body runs into: not resting or sliding contacts it starts in.
-      const btVector3 n = r.m_hitNormalLocal;
-      if (c->isTrigger() || r.m_hitFraction <= 1e-4f || n.dot(motion) >= 0) return 1;
-      if (r.m_hitFraction < first) {
-        first = r.m_hitFraction;
-        firstNormal = n;
-      }
-      return 1;
-    }
-    if ((!triggersOnly || c->isTrigger()) && std::find(hits.begin(), hits.end(), c) == hits.end())
-      hits.push_back(c);
-    return 1;
-  }
-};
-
-}  // namespace
-
-// Bullet tests overlaps at the start of a step, so something fast can pass through a
-// trigger between two steps. Moving triggers, and the parts of bodies moving faster than
-// their continuous-collision threshold, are swept over the step to catch those.
-void PhysicsWorld::SweepMovers() {
-  std::vector<Collider*> bodyTriggers;
-  for (Collider* c : colliders_)
-    if (c->body_ && c->isTrigger_ && c->object_ && c->shape_) bodyTriggers.push_back(c);
-  for (Rigidbody* rb : bodies_) {
-    if (!rb->body_) continue;
-    const btRigidBody& b = *rb->body_;
-    const btTransform& post = b.getWorldTransform();
-    const float moved = (post.getOrigin() - bt::V(rb->prePos_)).length();
-    const bool hasTrigger = std::any_of(bodyTriggers.begin(), bodyTriggers.end(),
-                                        [rb](const Collider* c) { return c->body_ == rb; });
-    if (!hasTrigger && moved <= rb->ccdThreshold_) continue;
-    const btTransform pre = bt::T(rb->prePos_, bt::Q(rb->motion_->preStep.getRotation()));
-    const float turned = hasTrigger ? post.getRotation().angleShortestPath(pre.getRotation()) : 0.f;
-    if (moved < 1e-5f && turned < 1e-4f) continue;
-    const btTransform delta = post * pre.inverse();
-    for (Collider* c : bodyTriggers) {
-      if (c->body_ != rb) continue;
-      SweepCallback cb;
-      cb.self = c->object_.get();
-      cb.me = c;
-      const btTransform from = c->object_->getWorldTransform();
-      world_->convexSweepTest(c->shape_.get(), from, delta * from, cb);
-      for (Collider* h : cb.hits) contacts_.Touch(c, h);
-    }
-    if (moved <= rb->ccdThreshold_) continue;
-    for (Collider* c : rb->parts_) {
-      if (!c->shape_ || c->childIndex_ < 0 || c->childIndex_ >= rb->compound_->getNumChildShapes()) continue;
-      const btTransform& child = rb->compound_->getChildTransform(c->childIndex_);
-      SweepCallback cb;
-      cb.self = &b;
-      cb.me = c;
-      cb.triggersOnly = true;
-      world_->convexSweepTest(c->shape_.get(), pre * child, post * child, cb);
-      for (Collider* h : cb.hits) contacts_.Touch(c, h);
-    }
-  }
-}
-
-// Bullet's own continuous collision skips compound shapes, and every body here is one, so
-// a fast body is swept over its step and pulled back to just before the first solid it
-// would have passed; the next step resolves that contact normally. A body held within the
-// backoff of where it started the step is resting against that solid short of the contact
-// that would stop it, so it loses its speed into the solid there: kept, it would be pulled
-// back every step while gravity added speed it never lost.
-void PhysicsWorld::ClampFastBody(Rigidbody& rb) {
-  btRigidBody& b = *rb.body_;
-  const btTransform post = b.getWorldTransform();
-  const btVector3 motion = post.getOrigin() - bt::V(rb.prePos_);
-  const float len = motion.length();
-  if (len <= rb.ccdThreshold_) return;
-  const btTransform pre = bt::T(rb.prePos_, bt::Q(rb.motion_->preStep.getRotation()));
-  float first = 1;
-  btVector3 normal(0, 0, 0);
-  for (Collider* c : rb.parts_) {
-    if (!c->shape_ || c->childIndex_ < 0 || c->childIndex_ >= rb.compound_->getNumChildShapes()) continue;
-    const btTransform& child = rb.compound_->getChildTransform(c->childIndex_);
-    SweepCallback cb;
-    cb.self = &b;
-    cb.me = c;
-    cb.solidsOnly = true;
-    cb.motion = motion;
-    world_->convexSweepTest(c->shape_.get(), pre * child, post * child, cb);
-    if (cb.first < first) {
-      first = cb.first;
-      normal = cb.firstNormal;
-    }
-  }
-  if (first >= 1) return;
-  // Stop short of the hit by a fifth of the body's half thickness.
-  const float backoff = rb.ccdThreshold_ * 0.2f;
-  const float t = std::max(0.0f, first - std::min(first, backoff / len));
-  btTransform clamped;
-  clamped.setOrigin(pre.getOrigin().lerp(post.getOrigin(), t));
-  clamped.setRotation(pre.getRotation().slerp(post.getRotation(), t));
-  b.setWorldTransform(clamped);
-  b.setInterpolationWorldTransform(clamped);
-  if (t * len <= backoff && normal.length2() > 1e-12f) {
-    normal.normalize();
-    const btVector3 v = b.getLinearVelocity();
-    if (const float into = v.dot(normal); into < 0) b.setLinearVelocity(v - normal * into);
-  }
 }
 
 }  // namespace engine

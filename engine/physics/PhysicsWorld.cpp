@@ -66,6 +66,17 @@ float Combine(float a, float b, PhysicMaterialCombine ma, PhysicMaterialCombine 
 // Bullet multiplies materials; the engine averages them by default.
 bool MaterialCallback(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                       const btCollisionObjectWrapper* w1, int, int index1) {
+  // Most pairs are two defaults: their result is known without reading the colliders.
+  if (w0->getCollisionObject()->getUserIndex2() == PhysicsWorld::kPlainMaterial &&
+      w1->getCollisionObject()->getUserIndex2() == PhysicsWorld::kPlainMaterial) {
+    static const PhysicMaterial m;
+    static const float friction =
+        Combine(m.dynamicFriction, m.dynamicFriction, m.frictionCombine, m.frictionCombine);
+    static const float bounce = Combine(m.bounciness, m.bounciness, m.bounceCombine, m.bounceCombine);
+    cp.m_combinedFriction = friction;
+    cp.m_combinedRestitution = bounce;
+    return true;
+  }
   const Collider* c0 = PhysicsWorld::ColliderOf(w0->getCollisionObject(), index0);
   const Collider* c1 = PhysicsWorld::ColliderOf(w1->getCollisionObject(), index1);
   if (!c0 || !c1) return false;
@@ -78,6 +89,12 @@ bool MaterialCallback(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
 }
 
 }  // namespace
+
+bool PhysicsWorld::IsPlain(const PhysicMaterial& m) {
+  const PhysicMaterial d;
+  return m.dynamicFriction == d.dynamicFriction && m.bounciness == d.bounciness &&
+         m.frictionCombine == d.frictionCombine && m.bounceCombine == d.bounceCombine;
+}
 
 std::shared_ptr<btDefaultCollisionConfiguration> PhysicsWorld::SharedConfig() {
   static const std::shared_ptr<btDefaultCollisionConfiguration> config =
@@ -177,6 +194,7 @@ void PhysicsWorld::Remove(Collider* c) {
   c->body_ = nullptr;
   c->childIndex_ = -1;
   std::erase(colliders_, c);
+  std::erase(standalones_, c);
   topologyDirty_ = true;
 }
 
@@ -196,6 +214,7 @@ void PhysicsWorld::Remove(Rigidbody* b) {
       c->childIndex_ = -1;
     }
   b->parts_.clear();
+  b->partsOnSelf_ = true;
   std::erase(bodies_, b);
   topologyDirty_ = true;
 }
@@ -222,6 +241,7 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
   Sync(dt);
   world_->stepSimulation(dt, 0, dt);
   aabbsFresh_ = false;
+  passTriggers_.clear();
   WriteBack();
   contacts_.BeginStep();
   GatherContacts();
@@ -279,14 +299,15 @@ void PhysicsWorld::SyncStandalones() {
   standaloneClock_ = Transform::WriteClock();
   standaloneLayers_ = GameObject::LayerChanges();
   shapesChanged_ = false;
-  for (Collider* c : colliders_)
-    if (c->object_ && !(onlyWrites && c->transform().ChainStamp() == c->syncedStamp_)) SyncStandalone(*c);
+  for (Collider* c : standalones_)
+    if (!(onlyWrites && c->transform().ChainStamp() == c->syncedStamp_)) SyncStandalone(*c);
 }
 
 void PhysicsWorld::ResolveAttachments() {
   topologyDirty_ = false;
   shapesChanged_ = true;  // new standalone objects, owners changed
   std::vector<std::vector<Collider*>> parts(bodies_.size());
+  standalones_.clear();
   for (Collider* c : colliders_) {
     Rigidbody* rb = nullptr;
     for (const Transform* t = &c->transform(); t && !rb; t = t->parent())
@@ -304,6 +325,7 @@ void PhysicsWorld::ResolveAttachments() {
       RemoveObject(c->object_.get(), false);
       c->object_.reset();
     }
+    if (standalone) standalones_.push_back(c);
     if (!standalone) {
       const auto idx = std::find(bodies_.begin(), bodies_.end(), rb) - bodies_.begin();
       parts[idx].push_back(c);
@@ -315,12 +337,16 @@ void PhysicsWorld::ResolveAttachments() {
     if (parts[i] != bodies_[i]->parts_) {
       for (Collider* c : bodies_[i]->parts_) contacts_.Forget(c);
       bodies_[i]->parts_ = std::move(parts[i]);
+      bodies_[i]->partsOnSelf_ =
+          std::all_of(bodies_[i]->parts_.begin(), bodies_[i]->parts_.end(),
+                      [&](const Collider* c) { return &c->gameObject() == &bodies_[i]->gameObject(); });
       bodies_[i]->partsDirty_ = true;
     }
 }
 
 void PhysicsWorld::WriteBack() {
   for (Rigidbody* rb : bodies_) {
+    rb->passed_ = false;
     if (!rb->body_) continue;
     btRigidBody& b = *rb->body_;
     Transform& tr = rb->transform();
@@ -344,12 +370,25 @@ void PhysicsWorld::WriteBack() {
   }
 }
 
+// Contact hooks that a receiver of some collider behind the object overrides (a body's
+// are taken at its sync, and nothing between a sync and the contacts adds a component).
+uint8_t PhysicsWorld::ListenersOf(const btCollisionObject* o) {
+  if (o->getUserIndex() == kBodyTag) return static_cast<const Rigidbody*>(o->getUserPointer())->listeners_;
+  if (o->getUserIndex() != kColliderTag) return 0;
+  const auto* c = static_cast<const Collider*>(o->getUserPointer());
+  uint8_t hooks = c->gameObject().contactHooks();
+  if (const Rigidbody* rb = c->attachedRigidbody()) hooks |= rb->gameObject().contactHooks();
+  return hooks;
+}
+
 void PhysicsWorld::GatherContacts() {
   btCollisionDispatcher& d = bullet_->dispatcher;
   const int n = d.getNumManifolds();
   for (int i = 0; i < n; ++i) {
     const btPersistentManifold* m = d.getManifoldByIndexInternal(i);
     const int points = m->getNumContacts();
+    // The tracker drops a pair nobody on either side listens to: most of a pile's pairs.
+    if (points == 0 || !(ListenersOf(m->getBody0()) || ListenersOf(m->getBody1()))) continue;
     for (int j = 0; j < points; ++j) {
       const btManifoldPoint& pt = m->getContactPoint(j);
       Collider* a = ColliderOf(m->getBody0(), pt.m_index0);

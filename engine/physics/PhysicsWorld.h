@@ -5,7 +5,9 @@
 //   sync (attachments, shapes, direct transform writes, kinematic targets)
 //   -> Bullet step (with continuous collision for fast thin bodies)
 //   -> write poses back -> swept trigger checks -> contact callbacks.
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -39,6 +41,10 @@ class PhysicsWorld : public FrameSystem {
   static Rigidbody* BodyOf(const btCollisionObject* o);
   // Layer matrix, same-body and static-static rules for a pair of Bullet objects.
   static bool PairAllowed(const btCollisionObject* a, const btCollisionObject* b);
+  // Bullet's second user index of an object while every collider behind it has the default
+  // material and is found without a child index: its contacts rub as two defaults do.
+  static constexpr int kPlainMaterial = 1;
+  static bool IsPlain(const PhysicMaterial& m);
   void GravityChanged();
   void LayersChanged() { layersDirty_ = true; }
 
@@ -66,6 +72,7 @@ class PhysicsWorld : public FrameSystem {
   void ClampFastBody(Rigidbody& rb);
   void SweepMovers();
   void GatherContacts();
+  static uint8_t ListenersOf(const btCollisionObject* o);
 
   struct Bullet;
   // The collision configuration outlives the worlds: its manifold and algorithm pools
@@ -76,6 +83,8 @@ class PhysicsWorld : public FrameSystem {
   std::unique_ptr<Bullet> bullet_;
   btDiscreteDynamicsWorld* world_ = nullptr;
   std::vector<Collider*> colliders_;
+  // Those of them with an object of their own (static colliders, triggers), in that order.
+  std::vector<Collider*> standalones_;
   std::vector<Rigidbody*> bodies_;
   ContactTracker contacts_;
   bool topologyDirty_ = true;
@@ -87,6 +96,10 @@ class PhysicsWorld : public FrameSystem {
   // queries in between skip them, and a pass then looks at the chain stamps alone.
   uint64_t standaloneClock_ = 0, standaloneLayers_ = 0;
   bool shapesChanged_ = true;
+  // The fast bodies' trigger candidates from this step's pull-back passes (grouped by
+  // part, in the order the pass met them), and one pass's solids.
+  std::vector<std::pair<Collider*, btCollisionObject*>> passTriggers_;
+  std::vector<btCollisionObject*> passSolids_;
   int users_ = 0;
   static inline std::unique_ptr<PhysicsWorld> instance_;
 };

@@ -114,6 +114,7 @@ class Rigidbody : public Component {
   std::unique_ptr<btCompoundShape> compound_;
   std::unique_ptr<btRigidBody> body_;
   std::vector<Collider*> parts_;  // solid colliders in compound child order
+  bool partsOnSelf_ = true;       // every part is on this object (shares its transform)
   bool registered_ = false;
   bool partsDirty_ = true;
   bool modeDirty_ = true;  // kinematic, mass or gravity changed
@@ -127,7 +128,14 @@ class Rigidbody : public Component {
   // Velocity and centre-of-mass pose before the current step (relative velocities, sweeps).
   Vector3 preStepVelocity_{};
   Vector3 prePos_{};
+  // Rows of the rotation then; made a quaternion only for the few bodies the sweeps look at.
+  float preBasis_[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
   float ccdThreshold_ = 1e30f;
+  // This step's pull-back pass let the body be; its trigger candidates start at passBegin_.
+  bool passed_ = false;
+  size_t passBegin_ = 0;
+  // Contact hooks of this object's and its parts' receivers, as of the last sync.
+  uint8_t listeners_ = 0;
   // Drags and step the Bullet body's damping was last set for (-1: never).
   float dampedDrag_ = -1, dampedAngularDrag_ = -1, dampedStep_ = -1;
   uint64_t syncedStamp_ = 0;  // PoseStamp() when Bullet and the scene last agreed

@@ -21,18 +21,28 @@ int Camera::pixelWidth() const { return targetTexture ? targetTexture->width() :
 int Camera::pixelHeight() const { return targetTexture ? targetTexture->height() : Screen::height(); }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
+  const uint64_t stamp = transform().ChainStamp();
+  if (stamp == viewStamp_) return view_;
   const Matrix4x4 pose = Matrix4x4::TRS(transform().position(), transform().rotation(), Vector3::one());
   Matrix4x4 mirror;
   mirror.at(2, 2) = -1;
-  return mirror * pose.inverse();
+  view_ = mirror * pose.inverse();
+  viewStamp_ = stamp;
+  return view_;
 }
 
 Matrix4x4 Camera::projectionMatrix() const {
+  const ProjectionKey key{fieldOfView, nearClipPlane, farClipPlane, orthographicSize,
+                          aspect(),    orthographic,  true};
+  if (key == projectionKey_) return projection_;
   if (orthographic) {
-    const float h = orthographicSize, w = h * aspect();
-    return Matrix4x4::Ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
+    const float h = orthographicSize, w = h * key.aspect;
+    projection_ = Matrix4x4::Ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
+  } else {
+    projection_ = Matrix4x4::Perspective(fieldOfView, key.aspect, nearClipPlane, farClipPlane);
   }
-  return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+  projectionKey_ = key;
+  return projection_;
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {

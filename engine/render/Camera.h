@@ -2,6 +2,7 @@
 // A perspective (or orthographic) camera at its transform, looking along its forward.
 // The world is y up, z forward, x right; on screen +x shows to the right when looking
 // along +z, so the view matrix mirrors z into GL's right-handed view space.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -54,6 +55,18 @@ class Camera : public Component {
   CameraRay ScreenPointToRay(Vector2 screen) const;
 
  private:
+  // The view matrix under the transform's chain stamp it was worked out at: screen labels
+  // ask for it once per label per frame.
+  mutable uint64_t viewStamp_ = 0;
+  mutable Matrix4x4 view_;
+  // The projection under the settings it was worked out from (a tangent each time).
+  struct ProjectionKey {
+    float fieldOfView = 0, nearClip = 0, farClip = 0, orthographicSize = 0, aspect = 0;
+    bool orthographic = false, set = false;
+    bool operator==(const ProjectionKey&) const = default;
+  };
+  mutable ProjectionKey projectionKey_;
+  mutable Matrix4x4 projection_;
   static inline std::vector<Camera*> cameras_;
 };
 

@@ -86,6 +86,10 @@ struct UIDrawList {
   void AddQuad(Vector2 a, Vector2 b, Vector2 c, Vector2 d, Vector2 uvA, Vector2 uvB, Vector2 uvC, Vector2 uvD,
                Color color);
   void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
+  // Room at the end for `count` vertices, and for the indices of `count` triangles of the
+  // open batch, for the caller to fill in.
+  UIVertex* AddVertices(size_t count);
+  uint32_t* AddTriangles(size_t count);
   void Close();  // ends the open batch
  private:
   bool open_ = false;

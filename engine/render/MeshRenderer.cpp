@@ -37,6 +37,32 @@ const MeshFilter* MeshRenderer::filter() const {
   return filter_.get();
 }
 
+int MeshRenderer::layer() const {
+  if (const uint64_t changes = GameObject::LayerChanges(); changes != layerChanges_) {
+    layer_ = gameObject().layer();
+    layerChanges_ = changes;
+  }
+  return layer_;
+}
+
+void MeshRenderer::NoteDrawn(const MeshFilter* f, const Mesh* m) const {
+  lastFilter_ = &f->sharedMesh();
+  lastMesh_ = m;
+  lastSubmeshes_ = m->submeshes.data();
+  lastMaterial_ = MaterialFor(0);
+}
+
+void MeshRenderer::PrefetchForDraw() const {
+  const auto* t = reinterpret_cast<const char*>(&transform());
+  for (int line = 0; line < 3; ++line) __builtin_prefetch(t + 64 * line);
+  if (const auto* m = static_cast<const char*>(lastMesh_))
+    for (int line = 0; line < 3; ++line) __builtin_prefetch(m + 64 * line);
+  __builtin_prefetch(lastFilter_);
+  __builtin_prefetch(lastSubmeshes_);
+  __builtin_prefetch(materials_.data());
+  __builtin_prefetch(lastMaterial_);
+}
+
 Bounds MeshRenderer::WorldBounds(const Mesh& mesh, const Matrix4x4& m) {
   const Bounds local = mesh.bounds();
   // Transformed box: centre moves, extents take the absolute matrix.
@@ -48,6 +74,21 @@ Bounds MeshRenderer::WorldBounds(const Mesh& mesh, const Matrix4x4& m) {
   b.center = c;
   b.extents = ext;
   return b;
+}
+
+MeshRenderer::Sphere MeshRenderer::WorldSphere(const std::shared_ptr<Mesh>& mesh,
+                                               const Matrix4x4& localToWorld) const {
+  const uint64_t stamp = transform().ChainStamp();
+  const bool sameMesh = mesh.get() == sphereMeshAt_ && !sphereMesh_.owner_before(mesh) &&
+                        !mesh.owner_before(sphereMesh_) && !sphereMesh_.expired();
+  if (stamp == sphereStamp_ && mesh->version == sphereVersion_ && sameMesh) return sphere_;
+  const Bounds b = WorldBounds(*mesh, localToWorld);
+  sphere_ = {b.center, b.extents.magnitude()};
+  sphereMesh_ = mesh;
+  sphereMeshAt_ = mesh.get();
+  sphereStamp_ = stamp;
+  sphereVersion_ = mesh->version;
+  return sphere_;
 }
 
 Bounds MeshRenderer::bounds() const {

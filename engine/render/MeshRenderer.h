@@ -1,6 +1,7 @@
 #pragma once
 // Draws the object's MeshFilter mesh, one material per submesh (the last material repeats
 // for extra submeshes). Culled by its world bounds against each camera.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -31,8 +32,18 @@ class MeshRenderer : public Component {
   Bounds bounds() const;
   // The same box for a mesh through a local-to-world matrix.
   static Bounds WorldBounds(const Mesh& mesh, const Matrix4x4& localToWorld);
+  // The sphere around WorldBounds(mesh, localToWorld) the cameras cull by, kept while the
+  // transform's chain stamp, the mesh and its version stay the same: most of a course
+  // stands still.
+  struct Sphere {
+    Vector3 center;
+    float radius;
+  };
+  Sphere WorldSphere(const std::shared_ptr<Mesh>& mesh, const Matrix4x4& localToWorld) const;
   // The object's MeshFilter; looked up again only once the one found is gone.
   const MeshFilter* filter() const;
+  // Remembers where the filter, mesh and submesh list drawn sit, for PrefetchForDraw.
+  void NoteDrawn(const MeshFilter* f, const Mesh* m) const;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -42,10 +53,29 @@ class MeshRenderer : public Component {
   bool isVisible() const { return visible_; }
   void SetVisibleForFrame(bool v) { visible_ = v; }
 
+  // The object's layer, read again only after some object's layer changed: the draw loop
+  // asks it of every renderer for every camera, and it sits on the object's far side.
+  int layer() const;
+  // Asks the memory for what the draw loop reads of this renderer next (its transform and
+  // the mesh it last drew), a few renderers ahead of it.
+  void PrefetchForDraw() const;
+
  private:
   std::vector<std::shared_ptr<Material>> materials_;
   mutable Ref<MeshFilter> filter_;
   bool visible_ = false;
+  mutable int layer_ = 0;
+  mutable uint64_t layerChanges_ = UINT64_MAX;
+  // Only hints for PrefetchForDraw, never read through.
+  mutable const void* lastFilter_ = nullptr;
+  mutable const void* lastMesh_ = nullptr;
+  mutable const void* lastSubmeshes_ = nullptr;
+  mutable const void* lastMaterial_ = nullptr;
+  // Held weakly so that a new mesh at a freed one's address is never taken for it.
+  mutable std::weak_ptr<const Mesh> sphereMesh_;
+  mutable const Mesh* sphereMeshAt_ = nullptr;
+  mutable uint64_t sphereStamp_ = 0, sphereVersion_ = 0;
+  mutable Sphere sphere_{};
   static inline std::vector<MeshRenderer*> all_;
 };
 

@@ -19,18 +19,23 @@ class RenderBackend {
   virtual const char* name() const = 0;
 };
 
+// Keeps the submitted frame where its submitter holds it, not a copy: the renderer keeps
+// its frame until it builds the next one, and a copy moved a whole draw list through memory
+// every frame.
 class NullBackend : public RenderBackend {
  public:
   void Submit(const FrameDrawList& frame) override {
-    last_ = frame;
+    last_ = &frame;
     ++frames_;
   }
   const char* name() const override { return "null"; }
-  const FrameDrawList& lastFrame() const { return last_; }
+  // The last submitted frame, as its submitter holds it now; empty before the first.
+  const FrameDrawList& lastFrame() const { return last_ ? *last_ : none_; }
   int framesSubmitted() const { return frames_; }
 
  private:
-  FrameDrawList last_;
+  const FrameDrawList* last_ = nullptr;
+  FrameDrawList none_;
   int frames_ = 0;
 };
 

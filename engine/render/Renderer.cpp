@@ -107,16 +107,24 @@ void Renderer::BuildPass(const Camera& cam, CameraPass& pass) const {
   l.fogEnd = RenderSettings::fogEnd;
 
   const Frustum frustum(cam);
-  for (MeshRenderer* r : MeshRenderer::all()) {
-    const int layer = r->gameObject().layer();
+  // Hundreds of renderers, each with its object, transform and mesh elsewhere in memory:
+  // the loop asks for the next ones' while it works on this one.
+  const std::vector<MeshRenderer*>& renderers = MeshRenderer::all();
+  constexpr size_t kAhead = 8, kNear = 4;
+  for (size_t i = 0; i < renderers.size(); ++i) {
+    if (i + kAhead < renderers.size()) __builtin_prefetch(renderers[i + kAhead]);
+    if (i + kNear < renderers.size()) renderers[i + kNear]->PrefetchForDraw();
+    MeshRenderer* r = renderers[i];
+    const int layer = r->layer();
     if (layer >= 0 && layer < 32 && !(cam.cullingMask & (1u << layer))) continue;
     const MeshFilter* f = r->filter();
     if (!f || !f->mesh() || f->mesh()->vertices.empty()) continue;
     const Mesh* mesh = f->mesh();
+    r->NoteDrawn(f, mesh);
     const Matrix4x4 model = r->transform().localToWorldMatrix();
-    const Bounds b = MeshRenderer::WorldBounds(*mesh, model);
-    const Vector3 vc = pass.view.MultiplyPoint(b.center);
-    if (!frustum.SphereVisible(vc, b.extents.magnitude())) {
+    const MeshRenderer::Sphere sphere = r->WorldSphere(f->sharedMesh(), model);
+    const Vector3 vc = pass.view.MultiplyPoint(sphere.center);
+    if (!frustum.SphereVisible(vc, sphere.radius)) {
       ++culled_;
       continue;
     }
@@ -156,11 +164,13 @@ void Renderer::Build(FrameDrawList& out) const {
   out.screenHeight = Screen::height();
   BuildPasses(out);
 
-  std::vector<OverlaySource*> overlays = OverlaySource::registered();
-  std::stable_sort(overlays.begin(), overlays.end(), [](const OverlaySource* a, const OverlaySource* b) {
-    return a->overlayOrder() < b->overlayOrder();
-  });
-  for (OverlaySource* o : overlays) o->BuildOverlay(out.ui, out.screenWidth, out.screenHeight);
+  // Each source's order is asked once (a canvas walks its parents for it), not at every
+  // comparison; the stable sort on the same keys gives the same order.
+  overlays_.clear();
+  for (OverlaySource* o : OverlaySource::registered()) overlays_.push_back({o->overlayOrder(), o});
+  std::stable_sort(overlays_.begin(), overlays_.end(),
+                   [](const OrderedOverlay& a, const OrderedOverlay& b) { return a.order < b.order; });
+  for (const OrderedOverlay& o : overlays_) o.source->BuildOverlay(out.ui, out.screenWidth, out.screenHeight);
 
   // Targets drawn for the first time get their picture now; their cameras join this frame.
   bool woken = false;

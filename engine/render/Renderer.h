@@ -13,6 +13,7 @@
 namespace engine {
 
 class Camera;
+class OverlaySource;
 
 class Renderer : public FrameSystem {
  public:
@@ -52,6 +53,11 @@ class Renderer : public FrameSystem {
   mutable std::vector<MeshDraw> sortScratch_;
   // The last build's passes, whose draw vectors the next build fills again.
   mutable std::vector<CameraPass> spare_;
+  struct OrderedOverlay {
+    int order;
+    OverlaySource* source;
+  };
+  mutable std::vector<OrderedOverlay> overlays_;
   static inline Renderer* current_ = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "engine/core/Mathf.h"
 
@@ -14,13 +15,17 @@ Texture::Texture(int width, int height, GpuOnly) : cpuPixels_(false) { Resize(wi
 void Texture::Resize(int width, int height) {
   width_ = std::max(1, width);
   height_ = std::max(1, height);
-  if (cpuPixels_) pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+  if (cpuPixels_) {
+    pixelBytes_ = static_cast<size_t>(width_) * height_ * 4;
+    pixels_.reset(static_cast<uint8_t*>(std::calloc(pixelBytes_, 1)));
+    if (!pixels_) throw std::bad_alloc();
+  }
   Touch();
 }
 
 void Texture::Enlarge(int width, int height) {
   const int oldW = width_, oldH = height_;
-  std::vector<uint8_t> old = std::move(pixels_);
+  const Pixels old = std::move(pixels_);
   Resize(width, height);
   if (!cpuPixels_) return;
   const int w = std::min(oldW, width_), h = std::min(oldH, height_);
@@ -52,21 +57,22 @@ void Texture::Fill(Color c) {
                         static_cast<uint8_t>(Mathf::Clamp01(c.g) * 255 + 0.5f),
                         static_cast<uint8_t>(Mathf::Clamp01(c.b) * 255 + 0.5f),
                         static_cast<uint8_t>(Mathf::Clamp01(c.a) * 255 + 0.5f)};
-  for (size_t i = 0; i < pixels_.size(); i += 4) std::memcpy(&pixels_[i], v, 4);
+  if (pixels_ && v[0] == v[1] && v[1] == v[2] && v[2] == v[3])
+    std::memset(pixels_.get(), v[0], pixelBytes_);
+  else
+    for (size_t i = 0; i < pixelBytes_; i += 4) std::memcpy(&pixels_[i], v, 4);
   Touch();
 }
 
 void Texture::Blit(int x, int y, int w, int h, const uint8_t* rgba) {
   if (!cpuPixels_) return;
-  for (int row = 0; row < h; ++row) {
+  // The columns inside the texture, copied a row at a time.
+  const int first = std::max(0, -x), last = std::min(w, width_ - x);
+  for (int row = 0; row < h && first < last; ++row) {
     const int ty = y + row;
     if (ty < 0 || ty >= height_) continue;
-    for (int col = 0; col < w; ++col) {
-      const int tx = x + col;
-      if (tx < 0 || tx >= width_) continue;
-      std::memcpy(&pixels_[(static_cast<size_t>(ty) * width_ + tx) * 4],
-                  rgba + (static_cast<size_t>(row) * w + col) * 4, 4);
-    }
+    std::memcpy(&pixels_[(static_cast<size_t>(ty) * width_ + x + first) * 4],
+                rgba + (static_cast<size_t>(row) * w + first) * 4, static_cast<size_t>(last - first) * 4);
   }
   Touch();
 }

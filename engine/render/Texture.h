@@ -2,9 +2,10 @@
 // CPU-side RGBA8 images. The GL backend uploads a texture when its version changes; a render
 // texture is also a target a camera draws into, and UI images can show it like any other.
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
-#include <vector>
+#include <span>
 
 #include "engine/core/Color.h"
 #include "engine/core/Object.h"
@@ -17,7 +18,7 @@ class Texture : public Object {
   int width() const { return width_; }
   int height() const { return height_; }
   // Rows bottom-up, 4 bytes per pixel.
-  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  std::span<const uint8_t> pixels() const { return {pixels_.get(), pixelBytes_}; }
   void SetPixel(int x, int y, Color c);
   Color GetPixel(int x, int y) const;
   void Fill(Color c);
@@ -41,8 +42,15 @@ class Texture : public Object {
   Texture(int width, int height, GpuOnly);
 
  private:
+  // Taken zeroed from calloc: fresh pages come clear from the system, so growing an atlas
+  // to 4 MB does not also write 4 MB of zeros on the frame a glyph needs room.
+  struct FreeBytes {
+    void operator()(uint8_t* p) const { std::free(p); }
+  };
+  using Pixels = std::unique_ptr<uint8_t[], FreeBytes>;
   int width_, height_;
-  std::vector<uint8_t> pixels_;
+  Pixels pixels_;
+  size_t pixelBytes_ = 0;
   uint64_t version_ = 1;
   bool cpuPixels_ = true;
 };

@@ -1,6 +1,9 @@
 #include "engine/ui/Canvas.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
@@ -50,6 +53,33 @@ int Canvas::effectiveOrder() const {
 }
 
 namespace {
+// What the walk asks of each component: is it a graphic (and where that base sits), or one
+// of the parts that shape an element. dynamic_cast answers from the component's own class
+// alone, and a failed one walks that class's bases comparing type names, for every
+// component of every element every frame: the answers are kept per class, in a small
+// table that a clash only sends back to the cast.
+enum Part : uint8_t { kCanvas = 1, kRect = 2, kGroup = 4, kMask = 8 };
+struct ClassParts {
+  const std::type_info* type = nullptr;
+  std::ptrdiff_t graphic = 0;  // offset of the Graphic base; kNoGraphic when none
+  uint8_t parts = 0;
+};
+constexpr std::ptrdiff_t kNoGraphic = PTRDIFF_MIN;
+
+const ClassParts& PartsOf(Component* c) {
+  thread_local std::array<ClassParts, 256> table;
+  const std::type_info* type = &typeid(*c);
+  const auto key = reinterpret_cast<std::uintptr_t>(type);
+  ClassParts& e = table[((key >> 4) ^ (key >> 12)) & 255];
+  if (e.type == type) return e;
+  e.type = type;
+  const Graphic* g = dynamic_cast<Graphic*>(c);
+  e.graphic = g ? reinterpret_cast<const char*>(g) - reinterpret_cast<const char*>(c) : kNoGraphic;
+  e.parts = (dynamic_cast<Canvas*>(c) ? kCanvas : 0) | (dynamic_cast<RectTransform*>(c) ? kRect : 0) |
+            (dynamic_cast<CanvasGroup*>(c) ? kGroup : 0) | (dynamic_cast<Mask*>(c) ? kMask : 0);
+  return e;
+}
+
 UIClip ScreenBounds(const Affine2D& m, const Rect& r) {
   UIClip c{1e30f, 1e30f, -1e30f, -1e30f};
   for (Vector2 p : {r.min(), Vector2{r.x, r.y + r.height}, r.max(), Vector2{r.x + r.width, r.y}}) {
@@ -68,7 +98,8 @@ void Canvas::Walk(const std::function<void(const Visit&)>& visitor) const {
   // A root canvas lays out from the screen; an overriding nested one from where its
   // parent puts it.
   Affine2D toScreen = Affine2D::Scale({sf, sf});
-  Rect parentRect{0, 0, size().x, size().y};
+  // size(), from the scale factor already worked out.
+  Rect parentRect{0, 0, Screen::width() / sf, Screen::height() / sf};
   if (rt && transform().parent() && transform().parent()->gameObject().GetComponent<RectTransform>()) {
     const RectTransform* prt = transform().parent()->gameObject().GetComponent<RectTransform>();
     toScreen = toScreen * prt->localToCanvas();
@@ -91,15 +122,27 @@ void Canvas::WalkObject(const GameObject& go, const Affine2D& parentToScreen, co
                         const std::function<void(const Visit&)>& visitor) const {
   // Children are walked only under an active parent: below the root their own switch decides.
   if (isRoot ? !go.activeInHierarchy() : !go.activeSelf() || go.destroyed()) return;
-  if (!isRoot)
+  // One pass over the components finds the graphics (every one, in order) and which parts
+  // the element has at all: most have no canvas, group or mask to look up.
+  constexpr size_t kKept = 8;
+  Graphic* graphics[kKept];
+  size_t graphicCount = 0;
+  uint8_t parts = 0;
+  for (const auto& c : go.components()) {
+    const ClassParts& p = PartsOf(c.get());
+    parts |= p.parts;
+    if (p.graphic != kNoGraphic && graphicCount++ < kKept)
+      graphics[graphicCount - 1] = reinterpret_cast<Graphic*>(reinterpret_cast<char*>(c.get()) + p.graphic);
+  }
+  if (!isRoot && (parts & kCanvas))
     if (const Canvas* nested = go.GetComponent<Canvas>(); nested && nested->overrideSorting()) return;
-  const RectTransform* rt = go.GetComponent<RectTransform>();
+  const RectTransform* rt = (parts & kRect) ? go.GetComponent<RectTransform>() : nullptr;
   Affine2D toScreen = parentToScreen;
   Rect rect = parentRect;
   const bool screenRoot =
       isRoot && !(transform().parent() && transform().parent()->gameObject().GetComponent<RectTransform>());
   if (screenRoot) {
-    const Vector2 s = size();
+    const Vector2 s = parentRect.size();  // the canvas's size, as Walk hands it to its root
     const Vector2 pv = rt ? rt->pivot() : Vector2{0.5f, 0.5f};
     rect = {-pv.x * s.x, -pv.y * s.y, s.x, s.y};
     toScreen = parentToScreen * Affine2D::Translate({pv.x * s.x, pv.y * s.y});
@@ -107,7 +150,7 @@ void Canvas::WalkObject(const GameObject& go, const Affine2D& parentToScreen, co
     rect = rt->RectIn(parentRect.size());
     toScreen = parentToScreen * rt->LocalToParent(parentRect);
   }
-  if (const CanvasGroup* g = go.GetComponent<CanvasGroup>(); g && !isRoot) {
+  if (const CanvasGroup* g = (parts & kGroup) ? go.GetComponent<CanvasGroup>() : nullptr; g && !isRoot) {
     alpha = g->ignoreParentGroups ? g->alpha() : alpha * g->alpha();
     blocks = blocks && g->blocksRaycasts();
     interactable = g->ignoreParentGroups ? g->interactable() : interactable && g->interactable();
@@ -116,11 +159,18 @@ void Canvas::WalkObject(const GameObject& go, const Affine2D& parentToScreen, co
     blocks = blocks && g->blocksRaycasts();
     interactable = interactable && g->interactable();
   }
-  const Mask* mask = go.GetComponent<Mask>();
-  for (const auto& c : go.components()) {
-    auto* gr = dynamic_cast<Graphic*>(c.get());
-    if (!gr || !gr->enabled() || (mask && !mask->showMaskGraphic)) continue;
-    visitor({gr, toScreen, rect, alpha, blocks, interactable, clip});
+  const Mask* mask = (parts & kMask) ? go.GetComponent<Mask>() : nullptr;
+  if (graphicCount && !(mask && !mask->showMaskGraphic)) {
+    const auto visit = [&](Graphic* gr) {
+      if (gr->enabled()) visitor({gr, toScreen, rect, alpha, blocks, interactable, clip});
+    };
+    if (graphicCount <= kKept) {
+      for (size_t i = 0; i < graphicCount; ++i) visit(graphics[i]);
+    } else {
+      for (const auto& c : go.components())
+        if (const ClassParts& p = PartsOf(c.get()); p.graphic != kNoGraphic)
+          visit(reinterpret_cast<Graphic*>(reinterpret_cast<char*>(c.get()) + p.graphic));
+    }
   }
   if (mask) clip = clip.Intersect(ScreenBounds(toScreen, rect));
   for (const Transform* child : go.transform().children())

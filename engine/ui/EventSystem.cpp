@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -31,15 +32,16 @@ void EventSystem::OnDisable() {
 }
 
 std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screen) const {
-  std::vector<Canvas*> canvases;
+  // Each canvas's order is asked once (it walks the canvas's parents), not at every
+  // comparison; the stable sort on the same keys gives the same order.
+  std::vector<std::pair<int, const Canvas*>> canvases;
   for (OverlaySource* o : OverlaySource::registered())
-    if (auto* c = dynamic_cast<Canvas*>(o)) canvases.push_back(c);
-  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-    return a->effectiveOrder() < b->effectiveOrder();
-  });
+    if (auto* c = dynamic_cast<Canvas*>(o)) canvases.push_back({c->effectiveOrder(), c});
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   // Hits in draw order; the answer is the reverse.
   std::vector<GameObject*> hits;
-  for (const Canvas* c : canvases)
+  for (const auto& [order, c] : canvases)
     c->Walk([&](const Canvas::Visit& v) {
       if (!v.graphic->raycastTarget() || !v.blocksRaycasts || !v.clip.Contains(screen)) return;
       // An element scaled to zero (on itself or a parent) covers no screen and takes no hits.

@@ -87,7 +87,9 @@ GlyphAtlas::GlyphAtlas(std::unique_ptr<FontFace> face, int pixelSize, int atlasS
     : face_(std::move(face)),
       pixelSize_(pixelSize),
       maxSize_(atlasSize),
-      texture_(std::make_shared<Texture>(std::min(kFirstSize, atlasSize), std::min(kFirstSize, atlasSize))) {}
+      texture_(std::make_shared<Texture>(std::min(kFirstSize, atlasSize), std::min(kFirstSize, atlasSize))) {
+  ++changes_;
+}
 
 bool GlyphAtlas::Reserve(int w, int h) {
   while (true) {
@@ -152,6 +154,7 @@ const Glyph& GlyphAtlas::Get(uint32_t cp) {
     shelfH_ = std::max(shelfH_, bmp.height);
   }
   advances_.erase(cp);
+  ++changes_;
   return glyphs_.emplace(cp, g).first->second;
 }
 

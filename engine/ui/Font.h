@@ -65,6 +65,9 @@ class GlyphAtlas {
   float lineHeight() const { return face_->lineHeight(); }
   const std::shared_ptr<Texture>& texture() const { return texture_; }
   size_t glyphCount() const { return glyphs_.size(); }
+  // Grows whenever any atlas is made, gains a glyph or is cleared: advances (and so
+  // layouts) read under equal values are the same.
+  static uint64_t Changes() { return changes_; }
 
  private:
   // Moves the pen to where a w*h bitmap fits, doubling the texture as needed; false when
@@ -77,6 +80,7 @@ class GlyphAtlas {
   std::unordered_map<uint32_t, Glyph> glyphs_;
   std::unordered_map<uint32_t, float> advances_;
   int shelfX_ = 1, shelfY_ = 1, shelfH_ = 0;
+  static inline uint64_t changes_ = 0;
 };
 
 class Font : public Object {

@@ -90,17 +90,20 @@ void Image::AddRounded(UIDrawList& out, const Affine2D& m, const Rect& r, const 
                               {r.x + rad, r.y + rad},
                               {r.x + r.width - rad, r.y + rad}};
   const auto& turns = OutlineTurns();
+  constexpr auto n = static_cast<uint32_t>(kOutlinePoints);
   const uint32_t base = static_cast<uint32_t>(out.vertices.size());
+  UIVertex* v = out.AddVertices(1 + n);
   const Vector2 c = r.center();
-  out.vertices.push_back({m.Apply(c), UvAt(c, full), col});
+  *v++ = {m.Apply(c), UvAt(c, full), col};
   for (int k = 0; k < 4; ++k)
     for (int i = 0; i <= kCornerSegments; ++i) {
       const Turn& t = turns[k * (kCornerSegments + 1) + i];
       const Vector2 p{corners[k].x + t.cos * rad, corners[k].y + t.sin * rad};
-      out.vertices.push_back({m.Apply(p), UvAt(p, full), col});
+      *v++ = {m.Apply(p), UvAt(p, full), col};
     }
-  constexpr auto n = static_cast<uint32_t>(kOutlinePoints);
-  for (uint32_t i = 0; i < n; ++i) out.AddTriangle(base, base + 1 + i, base + 1 + (i + 1) % n);
+  uint32_t* idx = out.AddTriangles(n);
+  for (uint32_t i = 0; i < n; ++i, idx += 3)
+    idx[0] = base, idx[1] = base + 1 + i, idx[2] = base + 1 + (i + 1) % n;
 }
 
 void Image::Populate(UIDrawList& out, const Affine2D& m, const Rect& local, float alpha, const UIClip& clip) {

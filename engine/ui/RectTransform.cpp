@@ -64,8 +64,12 @@ Rect RectTransform::rect() const {
 }
 
 Affine2D RectTransform::LocalToParent(const Rect& pr) const {
-  const Vector3 s = transform().localScale();
-  const Affine2D own = Affine2D::Rotate(transform().localEulerAngles().z) * Affine2D::Scale({s.x, s.y});
+  if (const uint64_t stamp = transform().LocalStamp(); stamp != ownStamp_) {
+    const Vector3 s = transform().localScale();
+    own_ = Affine2D::Rotate(transform().localEulerAngles().z) * Affine2D::Scale({s.x, s.y});
+    ownStamp_ = stamp;
+  }
+  const Affine2D& own = own_;
   const Vector2 ref{pr.x + pr.width * (anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x),
                     pr.y + pr.height * (anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y)};
   return Affine2D::Translate(ref + anchoredPosition_) * own;

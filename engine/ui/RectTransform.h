@@ -4,6 +4,8 @@
 // point and the size beyond the anchors' span. The Transform's local scale and z rotation
 // apply around the pivot. Canvas space is the canvas's reference units, origin bottom
 // left, y up; the root canvas maps it to screen pixels.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/ui/Rect.h"
 
@@ -58,6 +60,11 @@ class RectTransform : public Component {
  private:
   Vector2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
   Vector2 anchoredPosition_{}, sizeDelta_{100, 100};
+  // Rotation and scale about the pivot, under the transform's local stamp it was worked
+  // out at: the walk asks for it of every element every frame, and the angle comes from
+  // the rotation through an arc tangent.
+  mutable uint64_t ownStamp_ = 0;
+  mutable Affine2D own_;
 };
 
 }  // namespace engine

@@ -69,6 +69,17 @@ bool TextBase::Fits(float size, const Rect& r) {
 float TextBase::ResolvedFontSize() {
   if (!bestFit_) return fontSize_;
   const Rect r = rectTransform().rect();
+  const FitKey key{textChanges_, GlyphAtlas::Changes(), font_.get(), r.width, r.height, minSize_,
+                   maxSize_,     lineSpacing_,          wrap_};
+  if (key == fitKey_) return fitSize_;
+  fitSize_ = SearchFontSize(r);
+  // The search may add atlases; what it found holds under the count after it.
+  fitKey_ = key;
+  fitKey_.atlases = GlyphAtlas::Changes();
+  return fitSize_;
+}
+
+float TextBase::SearchFontSize(const Rect& r) {
   float lo = std::max(1.f, minSize_), hi = std::max(lo, maxSize_);
   if (Fits(hi, r)) return hi;
   // Whole sizes, as the engine's best fit.
@@ -102,21 +113,37 @@ void TextBase::Populate(UIDrawList& out, const Affine2D& m, const Rect& r, float
   const float screenScale = std::sqrt(m.c * m.c + m.d * m.d);
   GlyphAtlas& atlas = font_->AtlasFor(size * screenScale);
   const float scale = size / atlas.pixelSize();
-  const std::vector<TextLine> lines = Layout(size, r.width);
+  GlyphAtlas& layoutAtlas = font_->AtlasFor(size);
+  const LayoutKey key{textChanges_, GlyphAtlas::Changes(), &layoutAtlas, size, r.width, wrap_};
+  if (!(key == layoutKey_)) {
+    layout_ = Layout(size, r.width);
+    layoutKey_ = key;
+  }
+  const std::vector<TextLine>& lines = layout_;
   const float lh = atlas.lineHeight() * scale * lineSpacing_;
   const float blockH = lh * lines.size();
   const int col3 = static_cast<int>(alignment_) % 3, row3 = static_cast<int>(alignment_) / 3;
   float top = row3 == 0 ? r.y + r.height : (row3 == 1 ? r.y + (r.height + blockH) / 2 : r.y + blockH);
-  // Every glyph first: a new one may grow the atlas, which moves the uvs of the others.
-  for (const TextLine& line : lines)
-    for (uint32_t cp : line.chars) atlas.Get(cp);
+  // The glyphs drawn last frame stand while no atlas has changed since (no glyph added, none
+  // cleared): the look-ups are skipped. Otherwise every glyph first: a new one may grow the
+  // atlas, which moves the uvs of the others.
+  const GlyphKey glyphKey{layoutKey_, &atlas, GlyphAtlas::Changes()};
+  const bool kept = glyphKey == glyphKey_;
+  if (!kept) {
+    for (const TextLine& line : lines)
+      for (uint32_t cp : line.chars) atlas.Get(cp);
+    glyphs_.clear();
+  }
+  const uint64_t atlasesBefore = GlyphAtlas::Changes();
+  size_t next = 0;
   const Texture* tex = atlas.texture().get();
   out.Begin(tex, clip, true);
   for (const TextLine& line : lines) {
     const float baseline = top - atlas.ascent() * scale;
     float x = col3 == 0 ? r.x : (col3 == 1 ? r.x + (r.width - line.width) / 2 : r.x + r.width - line.width);
     for (uint32_t cp : line.chars) {
-      const Glyph& g = atlas.Get(cp);
+      const Glyph& g = kept ? *glyphs_[next++] : atlas.Get(cp);
+      if (!kept) glyphs_.push_back(&g);
       if (atlas.texture().get() != tex) {
         // The atlas was cleared and refilled mid-text: the earlier quads are stale, but
         // this frame still draws; the next one lays out against the new atlas.
@@ -134,6 +161,10 @@ void TextBase::Populate(UIDrawList& out, const Affine2D& m, const Rect& r, float
     }
     top -= lh;
   }
+  // Kept only if nothing moved while drawing: a clear mid-text leaves earlier pointers stale.
+  if (!kept)
+    glyphKey_ =
+        GlyphAtlas::Changes() == atlasesBefore ? GlyphKey{layoutKey_, &atlas, atlasesBefore} : GlyphKey{};
 }
 
 }  // namespace engine

@@ -4,8 +4,10 @@
 // fit that shrinks the size until the text fits. Rich-text tags are not drawn.
 // `PackageText` is the game's usual label; `EngineText` is the engine's basic text that
 // takes a font resource.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
@@ -32,7 +34,10 @@ struct TextLine {
 class TextBase : public Graphic {
  public:
   const std::string& text() const { return text_; }
-  void SetText(std::string t) { text_ = std::move(t); }
+  void SetText(std::string t) {
+    text_ = std::move(t);
+    ++textChanges_;
+  }
   float fontSize() const { return fontSize_; }
   void SetFontSize(float s) { fontSize_ = s > 0 ? s : 1; }
   TextAnchor alignment() const { return alignment_; }
@@ -62,12 +67,44 @@ class TextBase : public Graphic {
  private:
   float Advance(GlyphAtlas& atlas, uint32_t cp, float scale);
   bool Fits(float size, const Rect& r);
+  float SearchFontSize(const Rect& r);
   std::string text_;
   float fontSize_ = 36;
   TextAnchor alignment_ = TextAnchor::MiddleCenter;
   std::shared_ptr<Font> font_ = Font::Default();
   bool wrap_ = true;
   float lineSpacing_ = 1;
+
+  // What the last frame drew, kept while nothing it was worked out from has changed:
+  // labels are laid out (and best fit searched) every frame, mostly to the same answer.
+  struct LayoutKey {
+    uint64_t text = UINT64_MAX, atlases = 0;
+    const GlyphAtlas* atlas = nullptr;
+    float size = 0, maxWidth = 0;
+    bool wrap = false;
+    bool operator==(const LayoutKey&) const = default;
+  };
+  struct FitKey {
+    uint64_t text = UINT64_MAX, atlases = 0;
+    const Font* font = nullptr;
+    float width = 0, height = 0, minSize = 0, maxSize = 0, lineSpacing = 0;
+    bool wrap = false;
+    bool operator==(const FitKey&) const = default;
+  };
+  uint64_t textChanges_ = 0;
+  LayoutKey layoutKey_;
+  std::vector<TextLine> layout_;
+  FitKey fitKey_;
+  float fitSize_ = 0;
+  // The glyphs the layout drew, in order, and the atlas state they were looked up under.
+  struct GlyphKey {
+    LayoutKey layout;
+    const GlyphAtlas* atlas = nullptr;
+    uint64_t atlases = 0;
+    bool operator==(const GlyphKey&) const = default;
+  };
+  GlyphKey glyphKey_;
+  std::vector<const Glyph*> glyphs_;
 };
 
 class PackageText : public TextBase {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/physics/Physics.h"
@@ -222,5 +223,42 @@ std::vector<uint32_t> RunScene() {
 }
 
 TEST(PhysicsBodies, SameInputsGiveBitIdenticalRuns) { EXPECT_EQ(RunScene(), RunScene()); }
+
+// Default pairs take a short way through the material callback; a material set on either
+// side, before the body exists or after, must still reach the contacts.
+TEST(PhysicsBodies, MaterialsReachContactsWhenSetBeforeOrAfterTheFirstStep) {
+  PhysicMaterial bouncy;
+  bouncy.bounciness = 1;
+  bouncy.bounceCombine = PhysicMaterialCombine::Maximum;
+  struct Case {
+    const char* name;
+    bool onBall, onFloor, afterFirstStep;
+    bool bounces;
+  };
+  const Case cases[] = {{"defaults", false, false, false, false},
+                        {"ball before", true, false, false, true},
+                        {"ball after", true, false, true, true},
+                        {"floor after", false, true, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Runtime rt;
+    GameObject* floor = Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+    GameObject* ball = Box("ball", {0, 2, 0}, {0.5f, 0.5f, 0.5f});
+    Rigidbody* rb = Body(ball);
+    const auto apply = [&] {
+      if (c.onBall) ball->GetComponent<BoxCollider>()->SetMaterial(bouncy);
+      if (c.onFloor) floor->GetComponent<BoxCollider>()->SetMaterial(bouncy);
+    };
+    if (!c.afterFirstStep) apply();
+    rt.Frame(0.02f);
+    if (c.afterFirstStep) apply();
+    float up = 0;
+    for (int i = 0; i < 60; ++i) {
+      rt.Frame(0.02f);
+      up = std::max(up, rb->velocity().y);
+    }
+    EXPECT_EQ(up > 2.0f, c.bounces) << up;
+  }
+}
 
 }  // namespace

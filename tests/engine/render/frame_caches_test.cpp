@@ -1,0 +1,218 @@
+// What the frame keeps from one frame to the next (camera matrices, element poses, label
+// layouts, texture storage) must follow every change to what it was worked out from.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+namespace {
+
+void ExpectSamePoint(Vector3 a, Vector3 b) {
+  EXPECT_NEAR(a.x, b.x, 1e-5f);
+  EXPECT_NEAR(a.y, b.y, 1e-5f);
+  EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+TEST(FrameCaches, ACameraFollowsItsParentItsOwnPoseAndItsSettings) {
+  Runtime rt;
+  Screen::SetSize(1080, 1920);
+  GameObject* rig = GameObject::Create("rig");
+  auto* cam = GameObject::Create("cam", &rig->transform())->AddComponent<Camera>();
+  auto* fresh = GameObject::Create("fresh")->AddComponent<Camera>();
+  const Vector3 p{1, 2, 9};
+  cam->WorldToViewportPoint(p);  // worked out once before each change
+  rig->transform().SetPosition({0, 1, -2});
+  fresh->transform().SetPosition({0, 1, -2});
+  ExpectSamePoint(cam->WorldToViewportPoint(p), fresh->WorldToViewportPoint(p));
+  cam->transform().SetLocalEulerAngles({0, 20, 0});
+  fresh->transform().SetEulerAngles({0, 20, 0});
+  ExpectSamePoint(cam->WorldToViewportPoint(p), fresh->WorldToViewportPoint(p));
+  cam->fieldOfView = fresh->fieldOfView = 40;
+  ExpectSamePoint(cam->WorldToViewportPoint(p), fresh->WorldToViewportPoint(p));
+  cam->WorldToViewportPoint(p);
+  Screen::SetSize(1920, 1080);
+  auto* other = GameObject::Create("other")->AddComponent<Camera>();
+  other->transform().SetPosition({0, 1, -2});
+  other->transform().SetEulerAngles({0, 20, 0});
+  other->fieldOfView = 40;
+  ExpectSamePoint(cam->WorldToViewportPoint(p), other->WorldToViewportPoint(p));
+  Screen::SetSize(1080, 1920);
+}
+
+TEST(FrameCaches, CullingFollowsTheMoveTheMeshAndItsChanges) {
+  Runtime rt;
+  Screen::SetSize(1080, 1920);
+  Renderer renderer;
+  GameObject::Create("cam")->AddComponent<Camera>();
+  GameObject* rig = GameObject::Create("rig");
+  GameObject* box = GameObject::Create("box", &rig->transform());
+  auto* filter = box->AddComponent<MeshFilter>(std::make_shared<Mesh>(MeshBuilder::Box({1, 1, 1})));
+  box->AddComponent<MeshRenderer>(Material::Create(Color::red()));
+  box->transform().SetLocalPosition({0, 0, 10});
+  auto drawn = [&] {
+    rt.Frame(1 / 60.f);
+    return static_cast<NullBackend&>(renderer.backend()).lastFrame().meshDrawCount();
+  };
+  EXPECT_EQ(drawn(), 1u);
+  rig->transform().SetPosition({0, 0, -30});  // the parent takes it behind the camera
+  EXPECT_EQ(drawn(), 0u);
+  // A mesh wide enough to reach back in front.
+  filter->SetSharedMesh(std::make_shared<Mesh>(MeshBuilder::Box({1, 1, 100})));
+  EXPECT_EQ(drawn(), 1u);
+  // The same mesh shrunk in place.
+  Mesh& m = *filter->mesh();
+  for (Vector3& v : m.vertices) v.z *= 0.01f;
+  m.Touch();
+  EXPECT_EQ(drawn(), 0u);
+  // A new mesh of the old size, wherever the allocator puts it.
+  filter->SetSharedMesh(std::make_shared<Mesh>(MeshBuilder::Box({1, 1, 100})));
+  EXPECT_EQ(drawn(), 1u);
+}
+
+struct DrawnUi : ::testing::Test {
+  Runtime rt;
+  Renderer renderer;
+  GameObject* canvasGo = nullptr;
+  void SetUp() override {
+    Screen::SetSize(1080, 1920);
+    canvasGo = GameObject::Create("Canvas");
+    canvasGo->AddComponent<Canvas>();
+  }
+  const UIDrawList& Draw() {
+    rt.Frame(1 / 60.f);
+    return static_cast<NullBackend&>(renderer.backend()).lastFrame().ui;
+  }
+  // Lowest x of the drawn vertices, and how many there are.
+  static float Left(const UIDrawList& ui) {
+    float x = 1e9f;
+    for (const UIVertex& v : ui.vertices) x = std::min(x, v.position.x);
+    return x;
+  }
+};
+
+TEST_F(DrawnUi, AnElementTurnedOrScaledAfterItWasDrawnDrawsAtItsNewPose) {
+  GameObject* go = GameObject::Create("bar", &canvasGo->transform());
+  go->AddComponent<Image>();
+  RectTransform::Of(*go).SetSizeDelta({400, 100});
+  const float flat = Left(Draw());
+  go->transform().SetLocalEulerAngles({0, 0, 90});
+  const float turned = Left(Draw());
+  EXPECT_GT(turned, flat + 100);  // 400 wide became 100 wide around the same centre
+  go->transform().SetLocalScale({2, 2, 1});
+  EXPECT_LT(Left(Draw()), turned - 40);
+  go->transform().SetLocalEulerAngles({});
+  go->transform().SetLocalScale({1, 1, 1});
+  EXPECT_FLOAT_EQ(Left(Draw()), flat);
+}
+
+TEST_F(DrawnUi, ALabelFollowsItsTextWrapAndRectangle) {
+  GameObject* go = GameObject::Create("label", &canvasGo->transform());
+  auto* text = go->AddComponent<PackageText>();
+  RectTransform& r = RectTransform::Of(*go);
+  r.SetSizeDelta({2000, 200});
+  text->SetFontSize(40);
+  text->SetText("12");
+  Draw();
+  const size_t two = Draw().vertices.size();
+  text->SetText("1234");
+  Draw();
+  EXPECT_EQ(Draw().vertices.size(), 2 * two);
+  // Narrowed until it wraps: the same glyphs, on more lines (left edge moves in).
+  text->SetText("knife course");
+  text->SetAlignment(TextAnchor::MiddleCenter);
+  Draw();
+  const float wide = Left(Draw());
+  r.SetSizeDelta({150, 200});
+  Draw();
+  EXPECT_GT(Left(Draw()), wide);
+  // Best fit shrinks the text as its box narrows, kept while nothing changes.
+  text->SetEnableAutoSizing(true);
+  text->SetFontSizeMin(8);
+  text->SetFontSizeMax(80);
+  r.SetSizeDelta({400, 100});
+  const float roomy = text->ResolvedFontSize();
+  EXPECT_EQ(text->ResolvedFontSize(), roomy);
+  r.SetSizeDelta({100, 100});
+  EXPECT_LT(text->ResolvedFontSize(), roomy);
+}
+
+TEST_F(DrawnUi, ALabelDrawnBeforeItsAtlasGrewDrawsWithTheMovedUvs) {
+  auto label = [&](const char* name, const std::string& text, float y) {
+    GameObject* go = GameObject::Create(name, &canvasGo->transform());
+    auto* t = go->AddComponent<PackageText>();
+    RectTransform& r = RectTransform::Of(*go);
+    r.SetSizeDelta({2000, 200});
+    r.SetAnchoredPosition({0, y});
+    t->SetFontSize(47);
+    t->SetText(text);
+    return go;
+  };
+  label("first", "7", 0);
+  Draw();
+  const Vector2 before = Draw().vertices.at(0).uv;
+  // Enough new glyphs at that size to double the atlas, which rescales every uv.
+  GameObject* crowd = label("crowd", "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456", -300);
+  Draw();
+  const Vector2 after = Draw().vertices.at(0).uv;
+  crowd->SetActive(false);
+  label("second", "7", 300);
+  Draw();
+  const UIDrawList& ui = Draw();
+  ASSERT_EQ(ui.vertices.size(), 8u);
+  EXPECT_EQ(after.x, ui.vertices[4].uv.x);
+  EXPECT_EQ(after.y, ui.vertices[4].uv.y);
+  EXPECT_TRUE(before.x != after.x || before.y != after.y) << "the atlas did not grow";
+}
+
+TEST(TextureStorage, BlitsClipAtEveryEdgeAndGrowingKeepsThePixels) {
+  struct Case {
+    int x, y;
+    int expectWritten;  // pixels of the 3x3 block inside a 4x4 texture
+  };
+  const Case cases[] = {{0, 0, 9}, {1, 1, 9},   {-1, 0, 6}, {2, 0, 6}, {0, -2, 3},
+                        {0, 2, 6}, {-2, -2, 1}, {3, 3, 1},  {4, 0, 0}, {-3, 0, 0}};
+  std::vector<uint8_t> block(3 * 3 * 4, 255);
+  for (const Case& c : cases) {
+    Texture t(4, 4);
+    t.Blit(c.x, c.y, 3, 3, block.data());
+    int written = 0;
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) {
+        const bool inside = x >= c.x && x < c.x + 3 && y >= c.y && y < c.y + 3;
+        const bool set = t.GetPixel(x, y).a > 0.5f;
+        EXPECT_EQ(set, inside) << "blit at " << c.x << "," << c.y << " pixel " << x << "," << y;
+        written += set;
+      }
+    EXPECT_EQ(written, c.expectWritten) << "blit at " << c.x << "," << c.y;
+  }
+  Texture t(2, 2);
+  t.SetPixel(1, 0, Color::red());
+  t.Enlarge(4, 4);
+  ASSERT_EQ(t.pixels().size(), 4u * 4 * 4);
+  EXPECT_EQ(t.GetPixel(1, 0).r, 1);
+  EXPECT_EQ(t.GetPixel(3, 3).a, 0);
+  t.Fill(Color::white());
+  EXPECT_EQ(t.GetPixel(3, 3).a, 1);
+  t.Fill({0.2f, 0.4f, 0.6f, 1});
+  EXPECT_NEAR(t.GetPixel(2, 1).g, 0.4f, 0.01f);
+}
+
+}  // namespace
