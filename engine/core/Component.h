@@ -9,7 +9,6 @@
 // a component that overrides a trigger or collision hook.
 #include <cstdint>
 #include <functional>
-#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,11 +28,6 @@ class Runtime;
 class Component : public Object {
  public:
   ~Component() override;
-  // Kept blocks (see detail::TakeBlock); over-aligned classes use the heap's own.
-  static void* operator new(std::size_t bytes) { return detail::TakeBlock(bytes); }
-  static void operator delete(void* p, std::size_t bytes) { detail::GiveBlock(p, bytes); }
-  static void* operator new(std::size_t bytes, std::align_val_t a) { return ::operator new(bytes, a); }
-  static void operator delete(void* p, std::size_t, std::align_val_t a) { ::operator delete(p, a); }
 
   GameObject& gameObject() const { return *gameObject_; }
   Transform& transform() const;

@@ -31,9 +31,6 @@ class GameObject : public Object {
   static GameObject* Find(std::string_view name);
   static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
   ~GameObject() override;
-  // Kept blocks (see detail::TakeBlock).
-  static void* operator new(std::size_t bytes) { return detail::TakeBlock(bytes); }
-  static void operator delete(void* p, std::size_t bytes) { detail::GiveBlock(p, bytes); }
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }

@@ -2,44 +2,15 @@
 // Base of everything the engine owns and can destroy: scene objects, components, assets.
 // A destroyed object's memory goes away at once, so long-lived references use Ref<T>,
 // which turns false when its target is destroyed (the engine's "destroyed equals null").
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 namespace engine {
 
-namespace detail {
-// Alive flags, scene objects and components come and go by the thousand with every scene
-// load. Each thread keeps the blocks of those it let go and gives them to the next ones it
-// makes of about the same size, instead of a trip through the heap for each.
-void* TakeBlock(std::size_t bytes);
-void GiveBlock(void* block, std::size_t bytes);
-template <class T>
-struct FlagAllocator {
-  using value_type = T;
-  FlagAllocator() = default;
-  template <class U>
-  FlagAllocator(const FlagAllocator<U>&) {}
-  T* allocate(std::size_t n) {
-    return static_cast<T*>(n == 1 ? TakeBlock(sizeof(T)) : ::operator new(n * sizeof(T)));
-  }
-  void deallocate(T* p, std::size_t n) {
-    if (n == 1)
-      GiveBlock(p, sizeof(T));
-    else
-      ::operator delete(p);
-  }
-  template <class U>
-  bool operator==(const FlagAllocator<U>&) const {
-    return true;
-  }
-};
-}  // namespace detail
-
 class Object {
  public:
-  Object() : alive_(std::allocate_shared<bool>(detail::FlagAllocator<bool>{}, true)), id_(++nextId_) {}
+  Object() : alive_(std::make_shared<bool>(true)), id_(++nextId_) {}
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   virtual ~Object() { *alive_ = false; }
