@@ -79,8 +79,8 @@ Bounds MeshRenderer::WorldBounds(const Mesh& mesh, const Matrix4x4& m) {
 MeshRenderer::Sphere MeshRenderer::WorldSphere(const std::shared_ptr<Mesh>& mesh,
                                                const Matrix4x4& localToWorld) const {
   const uint64_t stamp = transform().ChainStamp();
-  const bool sameMesh = mesh.get() == sphereMeshAt_ && !sphereMesh_.owner_before(mesh) &&
-                        !mesh.owner_before(sphereMesh_) && !sphereMesh_.expired();
+  // A live weak reference at the same address is the same mesh.
+  const bool sameMesh = mesh.get() == sphereMeshAt_ && !sphereMesh_.expired();
   if (stamp == sphereStamp_ && mesh->version == sphereVersion_ && sameMesh) return sphere_;
   const Bounds b = WorldBounds(*mesh, localToWorld);
   sphere_ = {b.center, b.extents.magnitude()};

@@ -52,7 +52,7 @@ void TixianWin::OnClick_ButtonClose() {
 void TixianWin::OnClick_ButtonSugg() { PlatformUtil::OpenFeedback(); }
 
 void TixianWin::OnClick_ButtonDesc() {
-  const std::string host = DescHost(PlatformUtil::GetGameParamValue(kDescHostParam, ""));
+  const std::string host = DescHost(PlatformUtil::GetGameParamValue(kDescHostParam, ""), kDefaultDescHost);
   PlatformUtil::OpenWebView(DescUrl(host, PlatformUtil::AppId()), "提现说明");
 }
 
@@ -60,8 +60,8 @@ void TixianWin::OnClick_ButtonTixian() {
   HongbaoFloatTips::Show(engine::Format("余额不足{0:0.##}元", HongbaoData::TIXIAN_CASH), 2);
 }
 
-std::string TixianWin::DescHost(const std::string& paramValue) {
-  if (paramValue.empty()) return kDefaultDescHost;
+std::string TixianWin::DescHost(const std::string& paramValue, const std::string& fallback) {
+  if (paramValue.empty()) return fallback;
   const bool web = paramValue.rfind("https://", 0) == 0 || paramValue.rfind("http://", 0) == 0;
   const bool clean = std::none_of(paramValue.begin(), paramValue.end(),
                                   [](unsigned char c) { return c <= ' ' || c == 0x7f; });
@@ -69,7 +69,7 @@ std::string TixianWin::DescHost(const std::string& paramValue) {
     return paramValue.back() == '/' ? paramValue.substr(0, paramValue.size() - 1) : paramValue;
   engine::Debug::LogWarning(std::string("TixianWin: game parameter ") + kDescHostParam +
                             " is not an http(s) address; the studio's page is used");
-  return kDefaultDescHost;
+  return fallback;
 }
 
 std::string TixianWin::DescUrl(const std::string& host, const std::string& appId) {

@@ -39,8 +39,9 @@ class TixianWin : public HongbaoUI {
   // The explanation page on `host` for an application id (the id is escaped for the query).
   static std::string DescUrl(const std::string& host, const std::string& appId);
   // The host to use for a parameter value: the value when it is an http(s) address without
-  // blanks or control characters, else the default (logged when a value was refused).
-  static std::string DescHost(const std::string& paramValue);
+  // blanks or control characters, else `fallback` (logged when a value was refused). The
+  // game passes the studio's host; tests pass a loopback one.
+  static std::string DescHost(const std::string& paramValue, const std::string& fallback);
 };
 
 }  // namespace HongbaoStarter

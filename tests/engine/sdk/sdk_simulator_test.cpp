@@ -151,7 +151,7 @@ TEST_F(SdkTest, JournalRecordsCallsAndAnswersInOneShape) {
   sim().CustomEvent("ad_video_ready", {{"ad_pos", "skin_mfzs"}});
   sim().LevelStart("5");
   sim().LevelFinish("5", "");
-  sim().OpenWebView("http://example.invalid/tx/txsm.html?appid=app-local", "提现说明");
+  sim().OpenWebView("http://127.0.0.1/tx/txsm.html?appid=app-local", "提现说明");
   rt.Frame(1 / 60.f);
   const auto entries = sim().journal().Drain();
   const std::vector<json> want = {
@@ -160,7 +160,7 @@ TEST_F(SdkTest, JournalRecordsCallsAndAnswersInOneShape) {
       {{"call", "levelStart"}, {"level", "5"}},
       {{"call", "levelFinish"}, {"level", "5"}, {"score", ""}},
       {{"call", "openWebView"},
-       {"url", "http://example.invalid/tx/txsm.html?appid=app-local"},
+       {"url", "http://127.0.0.1/tx/txsm.html?appid=app-local"},
        {"title", "提现说明"}},
       {{"callback", "adResult"}, {"placement", "level_win"}, {"result", "success"}},
   };

@@ -304,8 +304,10 @@ TEST(TixianWinUrl, AppIdIsEscapedIntoTheQuery) {
 TEST(TixianWinUrl, HostParameterMustBeAWebAddress) {
   struct Case {
     const char* param;
-    const char* host;  // nullptr: the studio's page host
+    const char* host;  // nullptr: the fallback
   };
+  // A loopback fallback: the studio's public host stays out of the tests.
+  const std::string fallback = "http://127.0.0.1:9";
   const Case cases[] = {
       {"", nullptr},
       {"http://127.0.0.1:8080", "http://127.0.0.1:8080"},
@@ -316,7 +318,7 @@ TEST(TixianWinUrl, HostParameterMustBeAWebAddress) {
       {"http://127.0.0.1\n", nullptr},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(TixianWin::DescHost(c.param), c.host ? c.host : TixianWin::kDefaultDescHost) << c.param;
+    EXPECT_EQ(TixianWin::DescHost(c.param, fallback), c.host ? c.host : fallback) << c.param;
 }
 
 }  // namespace
