@@ -87,9 +87,7 @@ GlyphAtlas::GlyphAtlas(std::unique_ptr<FontFace> face, int pixelSize, int atlasS
     : face_(std::move(face)),
       pixelSize_(pixelSize),
       maxSize_(atlasSize),
-      texture_(std::make_shared<Texture>(std::min(kFirstSize, atlasSize), std::min(kFirstSize, atlasSize))) {
-  ++changes_;
-}
+      texture_(std::make_shared<Texture>(std::min(kFirstSize, atlasSize), std::min(kFirstSize, atlasSize))) {}
 
 bool GlyphAtlas::Reserve(int w, int h) {
   while (true) {
@@ -132,6 +130,7 @@ const Glyph& GlyphAtlas::Get(uint32_t cp) {
   if (drawn && !placed) {
     Debug::LogWarning("Glyph atlas full; clearing it");
     glyphs_.clear();
+    ++clears_;
     texture_->Fill(Color::clear());
     shelfX_ = shelfY_ = 1;
     shelfH_ = 0;
@@ -154,7 +153,6 @@ const Glyph& GlyphAtlas::Get(uint32_t cp) {
     shelfH_ = std::max(shelfH_, bmp.height);
   }
   advances_.erase(cp);
-  ++changes_;
   return glyphs_.emplace(cp, g).first->second;
 }
 

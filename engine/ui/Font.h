@@ -65,9 +65,10 @@ class GlyphAtlas {
   float lineHeight() const { return face_->lineHeight(); }
   const std::shared_ptr<Texture>& texture() const { return texture_; }
   size_t glyphCount() const { return glyphs_.size(); }
-  // Grows whenever any atlas is made, gains a glyph or is cleared: advances (and so
-  // layouts) read under equal values are the same.
-  static uint64_t Changes() { return changes_; }
+  // Grows whenever this atlas is cleared: a glyph handed out before stays where it was
+  // (its uv follows growth) while the count holds. An atlas's advances never change, so
+  // layouts depend on which atlas they measured with, not on what it holds.
+  uint64_t clears() const { return clears_; }
 
  private:
   // Moves the pen to where a w*h bitmap fits, doubling the texture as needed; false when
@@ -80,7 +81,7 @@ class GlyphAtlas {
   std::unordered_map<uint32_t, Glyph> glyphs_;
   std::unordered_map<uint32_t, float> advances_;
   int shelfX_ = 1, shelfY_ = 1, shelfH_ = 0;
-  static inline uint64_t changes_ = 0;
+  uint64_t clears_ = 0;
 };
 
 class Font : public Object {

@@ -69,13 +69,10 @@ bool TextBase::Fits(float size, const Rect& r) {
 float TextBase::ResolvedFontSize() {
   if (!bestFit_) return fontSize_;
   const Rect r = rectTransform().rect();
-  const FitKey key{textChanges_, GlyphAtlas::Changes(), font_.get(), r.width, r.height, minSize_,
-                   maxSize_,     lineSpacing_,          wrap_};
+  const FitKey key{textChanges_, font_.get(), r.width, r.height, minSize_, maxSize_, lineSpacing_, wrap_};
   if (key == fitKey_) return fitSize_;
   fitSize_ = SearchFontSize(r);
-  // The search may add atlases; what it found holds under the count after it.
   fitKey_ = key;
-  fitKey_.atlases = GlyphAtlas::Changes();
   return fitSize_;
 }
 
@@ -114,7 +111,7 @@ void TextBase::Populate(UIDrawList& out, const Affine2D& m, const Rect& r, float
   GlyphAtlas& atlas = font_->AtlasFor(size * screenScale);
   const float scale = size / atlas.pixelSize();
   GlyphAtlas& layoutAtlas = font_->AtlasFor(size);
-  const LayoutKey key{textChanges_, GlyphAtlas::Changes(), &layoutAtlas, size, r.width, wrap_};
+  const LayoutKey key{textChanges_, &layoutAtlas, size, r.width, wrap_};
   if (!(key == layoutKey_)) {
     layout_ = Layout(size, r.width);
     layoutKey_ = key;
@@ -124,17 +121,17 @@ void TextBase::Populate(UIDrawList& out, const Affine2D& m, const Rect& r, float
   const float blockH = lh * lines.size();
   const int col3 = static_cast<int>(alignment_) % 3, row3 = static_cast<int>(alignment_) / 3;
   float top = row3 == 0 ? r.y + r.height : (row3 == 1 ? r.y + (r.height + blockH) / 2 : r.y + blockH);
-  // The glyphs drawn last frame stand while no atlas has changed since (no glyph added, none
-  // cleared): the look-ups are skipped. Otherwise every glyph first: a new one may grow the
-  // atlas, which moves the uvs of the others.
-  const GlyphKey glyphKey{layoutKey_, &atlas, GlyphAtlas::Changes()};
+  // The glyphs drawn last frame stand while their atlas has not been cleared since (their uvs
+  // follow its growth): the look-ups are skipped. Otherwise every glyph first: a new one may
+  // grow the atlas, which moves the uvs of the others.
+  const GlyphKey glyphKey{layoutKey_, &atlas, atlas.clears()};
   const bool kept = glyphKey == glyphKey_;
   if (!kept) {
     for (const TextLine& line : lines)
       for (uint32_t cp : line.chars) atlas.Get(cp);
     glyphs_.clear();
   }
-  const uint64_t atlasesBefore = GlyphAtlas::Changes();
+  const uint64_t clearsBefore = atlas.clears();
   size_t next = 0;
   const Texture* tex = atlas.texture().get();
   out.Begin(tex, clip, true);
@@ -162,9 +159,7 @@ void TextBase::Populate(UIDrawList& out, const Affine2D& m, const Rect& r, float
     top -= lh;
   }
   // Kept only if nothing moved while drawing: a clear mid-text leaves earlier pointers stale.
-  if (!kept)
-    glyphKey_ =
-        GlyphAtlas::Changes() == atlasesBefore ? GlyphKey{layoutKey_, &atlas, atlasesBefore} : GlyphKey{};
+  if (!kept) glyphKey_ = atlas.clears() == clearsBefore ? glyphKey : GlyphKey{};
 }
 
 }  // namespace engine

@@ -43,7 +43,10 @@ class TextBase : public Graphic {
   TextAnchor alignment() const { return alignment_; }
   void SetAlignment(TextAnchor a) { alignment_ = a; }
   const std::shared_ptr<Font>& font() const { return font_; }
-  void SetFont(std::shared_ptr<Font> f) { font_ = f ? std::move(f) : Font::Default(); }
+  void SetFont(std::shared_ptr<Font> f) {
+    font_ = f ? std::move(f) : Font::Default();
+    ++textChanges_;  // a new font may sit where a freed one was
+  }
   bool wrap() const { return wrap_; }
   void SetWrap(bool on) { wrap_ = on; }
   float lineSpacing() const { return lineSpacing_; }
@@ -77,15 +80,16 @@ class TextBase : public Graphic {
 
   // What the last frame drew, kept while nothing it was worked out from has changed:
   // labels are laid out (and best fit searched) every frame, mostly to the same answer.
+  // Glyphs other labels add to an atlas change no advance, so they leave these standing.
   struct LayoutKey {
-    uint64_t text = UINT64_MAX, atlases = 0;
+    uint64_t text = UINT64_MAX;
     const GlyphAtlas* atlas = nullptr;
     float size = 0, maxWidth = 0;
     bool wrap = false;
     bool operator==(const LayoutKey&) const = default;
   };
   struct FitKey {
-    uint64_t text = UINT64_MAX, atlases = 0;
+    uint64_t text = UINT64_MAX;
     const Font* font = nullptr;
     float width = 0, height = 0, minSize = 0, maxSize = 0, lineSpacing = 0;
     bool wrap = false;
@@ -96,11 +100,11 @@ class TextBase : public Graphic {
   std::vector<TextLine> layout_;
   FitKey fitKey_;
   float fitSize_ = 0;
-  // The glyphs the layout drew, in order, and the atlas state they were looked up under.
+  // The glyphs the layout drew, in order, and the clears of the atlas they were looked up in.
   struct GlyphKey {
     LayoutKey layout;
     const GlyphAtlas* atlas = nullptr;
-    uint64_t atlases = 0;
+    uint64_t clears = UINT64_MAX;
     bool operator==(const GlyphKey&) const = default;
   };
   GlyphKey glyphKey_;

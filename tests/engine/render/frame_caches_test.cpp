@@ -182,6 +182,47 @@ TEST_F(DrawnUi, ALabelDrawnBeforeItsAtlasGrewDrawsWithTheMovedUvs) {
   EXPECT_TRUE(before.x != after.x || before.y != after.y) << "the atlas did not grow";
 }
 
+// Other labels' glyphs leave a label's layout and glyphs standing, but a cleared atlas
+// takes them away: the label draws from the refilled atlas as a new one would.
+TEST_F(DrawnUi, ALabelKeptThroughItsAtlasBeingClearedDrawsFromTheRefill) {
+  auto label = [&](const char* name, const std::string& text, float y) {
+    GameObject* go = GameObject::Create(name, &canvasGo->transform());
+    auto* t = go->AddComponent<PackageText>();
+    RectTransform& r = RectTransform::Of(*go);
+    r.SetSizeDelta({60000, 200});
+    r.SetAnchoredPosition({0, y});
+    t->SetWrap(false);
+    t->SetFontSize(93);
+    t->SetText(text);
+    return go;
+  };
+  GameObject* kept = label("kept", "8", 0);
+  Draw();
+  Draw();
+  // More distinct glyphs at that size than a full atlas holds.
+  std::string many;
+  for (uint32_t cp = 0x4E00; cp < 0x4E00 + 200; ++cp) {
+    many += static_cast<char>(0xE0 | (cp >> 12));
+    many += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    many += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+  GameObject* crowd = label("crowd", many, -300);
+  Draw();
+  crowd->SetActive(false);
+  kept->SetActive(false);
+  label("fresh", "8", 0);
+  const std::vector<UIVertex> fresh = Draw().vertices;
+  kept->SetActive(true);
+  GameObject::Find("fresh")->SetActive(false);
+  const std::vector<UIVertex> again = Draw().vertices;
+  ASSERT_EQ(fresh.size(), 4u);
+  ASSERT_EQ(again.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(fresh[i].uv.x, again[i].uv.x);
+    EXPECT_EQ(fresh[i].uv.y, again[i].uv.y);
+  }
+}
+
 TEST(TextureStorage, BlitsClipAtEveryEdgeAndGrowingKeepsThePixels) {
   struct Case {
     int x, y;
