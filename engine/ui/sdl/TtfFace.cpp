@@ -2,7 +2,18 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#define KC_MAPPED_FONTS 1
+#else
+#define KC_MAPPED_FONTS 0
+#endif
+
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,9 +33,65 @@ bool EnsureTtf() {
   return ok;
 }
 
+// A font file's bytes, mapped once and shared by the faces of every pixel size. FreeType
+// reads a face's tables and outlines as it needs them: through a file that is a seek and a
+// read for every glyph, most of the cost of a large label's first letters. Mapped, only the
+// pages a face touches are read (the CJK face is megabytes, mostly never asked for).
+class FontFile {
+ public:
+  static std::shared_ptr<const FontFile> Load(const std::string& path) {
+    auto& slot = loaded_[path];
+    if (auto kept = slot.lock()) return kept;
+    auto file = std::make_shared<const FontFile>(path);
+    if (!file->data_) return nullptr;
+    slot = file;
+    return file;
+  }
+  explicit FontFile(const std::string& path) {
+#if KC_MAPPED_FONTS
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_size > 0) {
+      void* p = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (p != MAP_FAILED) {
+        data_ = p;
+        size_ = static_cast<size_t>(st.st_size);
+        mapped_ = true;
+      }
+    }
+    if (fd >= 0) ::close(fd);
+    if (data_) return;
+#endif
+    data_ = SDL_LoadFile(path.c_str(), &size_);
+  }
+  ~FontFile() {
+#if KC_MAPPED_FONTS
+    if (mapped_) {
+      ::munmap(data_, size_);
+      return;
+    }
+#endif
+    SDL_free(data_);
+  }
+  FontFile(const FontFile&) = delete;
+  FontFile& operator=(const FontFile&) = delete;
+  // A face reading from these bytes; they must outlive it.
+  TTF_Font* Open(int pixelSize) const {
+    SDL_RWops* rw = SDL_RWFromConstMem(data_, static_cast<int>(size_));
+    return rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+  }
+
+ private:
+  void* data_ = nullptr;
+  size_t size_ = 0;
+  bool mapped_ = false;
+  static inline std::map<std::string, std::weak_ptr<const FontFile>> loaded_;
+};
+
 class TtfFace : public FontFace {
  public:
-  explicit TtfFace(std::vector<TTF_Font*> fonts) : fonts_(std::move(fonts)) {}
+  TtfFace(std::vector<TTF_Font*> fonts, std::vector<std::shared_ptr<const FontFile>> files)
+      : fonts_(std::move(fonts)), files_(std::move(files)) {}
   ~TtfFace() override {
     for (TTF_Font* f : fonts_) TTF_CloseFont(f);
   }
@@ -76,6 +143,7 @@ class TtfFace : public FontFace {
 
  private:
   std::vector<TTF_Font*> fonts_;
+  std::vector<std::shared_ptr<const FontFile>> files_;  // the bytes the fonts read from
 };
 
 }  // namespace
@@ -83,19 +151,23 @@ class TtfFace : public FontFace {
 std::unique_ptr<FontFace> OpenTtfFace(const std::vector<std::string>& files, int pixelSize) {
   if (!EnsureTtf()) return nullptr;
   std::vector<TTF_Font*> fonts;
+  std::vector<std::shared_ptr<const FontFile>> kept;
   for (const std::string& path : files) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
       Debug::LogWarning("Font file missing: " + path);
       continue;
     }
-    if (TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize))
+    const std::shared_ptr<const FontFile> file = FontFile::Load(path);
+    if (TTF_Font* f = file ? file->Open(pixelSize) : nullptr) {
       fonts.push_back(f);
-    else
-      Debug::LogWarning("Cannot open font " + path + ": " + TTF_GetError());
+      kept.push_back(file);
+    } else {
+      Debug::LogWarning("Cannot open font " + path + ": " + (file ? TTF_GetError() : SDL_GetError()));
+    }
   }
   if (fonts.empty()) return nullptr;
-  return std::make_unique<TtfFace>(std::move(fonts));
+  return std::make_unique<TtfFace>(std::move(fonts), std::move(kept));
 }
 
 }  // namespace engine
