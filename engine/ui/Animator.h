@@ -29,6 +29,11 @@ class Animator : public Component {
  public:
   void AddState(AnimationState s);
   bool HasState(const std::string& name) const { return states_.count(name) != 0; }
+  // The state of that name, or null.
+  const AnimationState* state(const std::string& name) const {
+    const auto it = states_.find(name);
+    return it == states_.end() ? nullptr : &it->second;
+  }
   // Plays a state from a normalised time (0: its start, 1: its end). Unknown names log a
   // warning and change nothing.
   void Play(const std::string& name, float normalizedTime = 0);

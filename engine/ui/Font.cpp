@@ -179,15 +179,23 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
   return Default();
 }
 
-GlyphAtlas& Font::AtlasFor(float pixelSize) {
+int Font::AtlasPixelSize(float pixelSize) {
   // Rasterise at the next size up from a few steps, so scaling only ever shrinks.
   static constexpr int kSizes[] = {16, 24, 32, 48, 64, 96, 128};
-  int px = kSizes[std::size(kSizes) - 1];
   for (int s : kSizes)
-    if (s >= pixelSize) {
-      px = s;
-      break;
-    }
+    if (s >= pixelSize) return s;
+  return kSizes[std::size(kSizes) - 1];
+}
+
+void Font::Warm(const std::string& text, float pixelSize) {
+  GlyphAtlas& atlas = AtlasFor(pixelSize);
+  // The characters a label lays out and draws.
+  for (uint32_t cp : DecodeUtf8(Debug::StripRichText(text)))
+    if (cp != '\n' && cp != '\r') atlas.Get(cp);
+}
+
+GlyphAtlas& Font::AtlasFor(float pixelSize) {
+  const int px = AtlasPixelSize(pixelSize);
   auto& slot = atlases_[px];
   if (!slot) slot = std::make_unique<GlyphAtlas>(files_, px);
   return *slot;

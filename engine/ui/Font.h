@@ -65,6 +65,7 @@ class GlyphAtlas {
   float lineHeight() const { return face_->lineHeight(); }
   const std::shared_ptr<Texture>& texture() const { return texture_; }
   size_t glyphCount() const { return glyphs_.size(); }
+  bool Has(uint32_t codepoint) const { return glyphs_.count(codepoint) != 0; }
   // Grows whenever this atlas is cleared: a glyph handed out before stays where it was
   // (its uv follows growth) while the count holds. An atlas's advances never change, so
   // layouts depend on which atlas they measured with, not on what it holds.
@@ -96,8 +97,12 @@ class Font : public Object {
   static bool IsRegistered(const std::string& path);
 
   const std::vector<std::string>& files() const { return files_; }
-  // The atlas used for text drawn `pixelSize` pixels tall on screen.
+  // The atlas used for text drawn `pixelSize` pixels tall on screen, and its pixel size.
   GlyphAtlas& AtlasFor(float pixelSize);
+  static int AtlasPixelSize(float pixelSize);
+  // Rasterises the glyphs `text` lacks in the atlas that draws it `pixelSize` pixels tall.
+  // A label's first frame at a size makes them all at once; this makes them ahead.
+  void Warm(const std::string& text, float pixelSize);
 
  private:
   std::vector<std::string> files_;

@@ -7,7 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -32,6 +34,38 @@ void FeedBackHandler::Awake() {
   if (const LocalizationManager* lm = LocalizationManager::Instance())
     for (std::string& w : fedbackWords) w = lm->GetText(w);
   Localise();
+  // Without a renderer no label is drawn and no glyph is ever asked for.
+  if (engine::Renderer::Current()) WarmWords();
+}
+
+std::vector<int> FeedBackHandler::PopAtlasSizes() const {
+  std::vector<int> sizes;
+  const engine::TextBase* shown =
+      localisation && replacement ? static_cast<const engine::TextBase*>(replacement) : feedBackText;
+  if (!shown) return sizes;
+  const auto* canvas = shown->gameObject().GetComponentInParent<engine::Canvas>();
+  const float base = shown->fontSize() * (canvas ? canvas->scaleFactor() : 1.0f);
+  const auto add = [&](float scale) {
+    const int px = engine::Font::AtlasPixelSize(base * scale);
+    if (std::find(sizes.begin(), sizes.end(), px) == sizes.end()) sizes.push_back(px);
+  };
+  const engine::AnimationState* pop = animator ? animator->state(animator->defaultState) : nullptr;
+  if (pop && pop->scale) {
+    // Finer than any frame rate steps, so no size the pop crosses is missed.
+    constexpr int kSamples = 240;
+    for (int i = 0; i <= kSamples; ++i) add(pop->scale(pop->length * static_cast<float>(i) / kSamples).y);
+  } else {
+    add(1);
+  }
+  return sizes;
+}
+
+void FeedBackHandler::WarmWords() {
+  const engine::TextBase* shown =
+      localisation && replacement ? static_cast<const engine::TextBase*>(replacement) : feedBackText;
+  if (!shown) return;
+  for (const int px : PopAtlasSizes())
+    for (const std::string& word : fedbackWords) shown->font()->Warm(word, static_cast<float>(px));
 }
 
 void FeedBackHandler::Localise() {

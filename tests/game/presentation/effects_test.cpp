@@ -1,9 +1,15 @@
+#include <algorithm>
+
 #include "engine/core/Quaternion.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/Haptics.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/BoolValue.h"
@@ -69,6 +75,45 @@ TEST_F(Effects, PraiseWordByBurstSize) {
   EXPECT_EQ(feedback->index, 2);
   EXPECT_TRUE(animator->enabled()) << "the popup plays";
   EXPECT_EQ(counter->MyValue(), 0) << "the count starts again";
+}
+
+// Where something draws, the words' glyphs are ready at every size the pop passes through
+// before the first pop; without a renderer none is made.
+TEST_F(Effects, PraiseWordsAreRasterisedAheadAtThePopsSizes) {
+  engine::Screen::SetSize(1080, 1920);  // the canvas at its reference size: scale 1
+  auto make = [this](const std::string& word) {
+    engine::Runtime::BuildScope scope;
+    engine::GameObject* canvas = engine::GameObject::Create("FeedbackCanvas");
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* go = engine::GameObject::Create("FeedBackText", &canvas->transform());
+    auto* label = go->AddComponent<engine::PackageText>();
+    label->SetFontSize(120);
+    auto* animator = go->AddComponent<engine::Animator>();
+    engine::AnimationState pop;
+    pop.name = "Pop";
+    pop.scale = [](float t) {
+      const float s = 0.4f + 0.8f * std::min(t / 0.15f, 1.0f);
+      return engine::Vector3{s, s, 1};
+    };
+    animator->AddState(pop);
+    animator->defaultState = "Pop";
+    auto* feedback = go->AddComponent<FeedBackHandler>();
+    feedback->feedBackText = label;
+    feedback->fedbackWords = {word};
+    feedback->counter = owned_.Make<DataSystem::IntValue>("CurrentCuts" + word);
+    return feedback;
+  };
+  auto font = engine::Font::Default();
+  // 120 px from 0.4 to 1.2 times: 48 up to the largest atlas.
+  const FeedBackHandler* drawnless = make("\u00c5\u00c6");
+  EXPECT_EQ(drawnless->PopAtlasSizes(), (std::vector<int>{48, 64, 96, 128}));
+  for (int px : {48, 64, 96, 128}) EXPECT_FALSE(font->AtlasFor(px).Has(0xC5)) << px;
+  engine::Renderer renderer;
+  make("\u00c7\u00c8!");
+  for (int px : {48, 64, 96, 128})
+    for (uint32_t cp : {0xC7u, 0xC8u, uint32_t{'!'}})
+      EXPECT_TRUE(font->AtlasFor(px).Has(cp)) << px << " " << cp;
+  EXPECT_FALSE(font->AtlasFor(32).Has(0xC7)) << "a size the pop never reaches";
 }
 
 TEST_F(Effects, PraiseWordsAreTranslatedAndConvertedForOtherScripts) {
