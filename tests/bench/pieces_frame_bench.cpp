@@ -3,7 +3,10 @@
 // targets and then the pieces again until 200 pieces fall at the game's gravity, and the
 // frames after timed with the draw list built as the window builds it against the null
 // backend. The physics step is timed apart and taken out of the frame: what is left is the
-// game's logic, routines, UI and draw-list building. Each round takes a fresh level.
+// game's logic, routines, UI and draw-list building. The step's contact callbacks (the
+// game's collision handlers among them) count with the step; a query's catch-up of the
+// physics world between steps counts with the game that asks. Each round takes a fresh
+// level; the first one is also the session's first, with its first-use costs.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
