@@ -114,9 +114,11 @@ int RunWindow(GameHost& host) {
   host.AddService(audio);
   std::unique_ptr<engine::sdl::Window> window;
   std::unique_ptr<engine::Renderer> renderer;
-  // The sound device opens once SDL's video is up; until it answers, the mixer advances the
-  // sources on the clock, silently.
+  // The sound device opens once the first picture is up (SDL's video must be, and asking a
+  // sound server held that picture); until it answers, the mixer advances the sources on
+  // the clock, silently.
   std::unique_ptr<engine::SdlAudioOutput::Opening> sound;
+  bool soundAsked = false;
   const Options& o = host.options();
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
@@ -136,7 +138,6 @@ int RunWindow(GameHost& host) {
       RateWithChip(engine::GlBackend::DescribeContext());
       // The renderer draws through the window's GL context, so it goes before the window.
       renderer = std::make_unique<engine::Renderer>(window->CreateBackend());
-      sound = std::make_unique<engine::SdlAudioOutput::Opening>();
       marks.Mark("window");
     }
     if (window && !window->PollEvents()) break;
@@ -154,6 +155,10 @@ int RunWindow(GameHost& host) {
       }
       window->Present();
       marks.AfterPresent();
+      if (!soundAsked) {
+        soundAsked = true;
+        sound = std::make_unique<engine::SdlAudioOutput::Opening>();
+      }
     } else {
       PaceWithoutWindow(paced);
     }
