@@ -114,9 +114,9 @@ int RunWindow(GameHost& host) {
   host.AddService(audio);
   std::unique_ptr<engine::sdl::Window> window;
   std::unique_ptr<engine::Renderer> renderer;
-  // The sound device opens once the first picture is up (SDL's video must be, and asking a
-  // sound server held that picture); until it answers, the mixer advances the sources on
-  // the clock, silently.
+  // The sound device opens once the first picture is up (SDL's video must be up first, and
+  // that picture need not share the core with it); until it answers, the mixer advances
+  // the sources on the clock, silently.
   std::unique_ptr<engine::SdlAudioOutput::Opening> sound;
   bool soundAsked = false;
   const Options& o = host.options();
