@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 #include "app/GameHost.h"
 #include "game/data/GlobalDate.h"
@@ -13,8 +14,11 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/sdl/SdlAudioOutput.h"
 #include "engine/core/DeviceInfo.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/sdl/Window.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/Renderer.h"
+#include "game/diagnostics/AutoQuality.h"
 #endif
 
 namespace app {
@@ -27,12 +31,16 @@ bool HasDisplay() {
   return false;
 }
 // With KC_LAUNCH_MARKS set, the window writes the steady clock (seconds) when its first
-// frame is shown and when the menu first shows, so scripts/bench can time the launch.
+// frame is shown and when the menu first shows, so scripts/bench can time the launch; and,
+// to see where the time goes, when the game has started and when the window joined it.
 struct LaunchMarks {
   bool on = std::getenv("KC_LAUNCH_MARKS") != nullptr;
   bool first = false, menu = false;
   static double Now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  }
+  void Mark(const char* name) const {
+    if (on) std::fprintf(stderr, "launch-mark %s %.6f\n", name, Now());
   }
   void AfterPresent() {
     if (!on) return;
@@ -55,22 +63,47 @@ void NoDisplay() {
 
 #ifdef KC_WINDOW
 
+namespace {
+// The window is waited for once the loading screen has run this long without it: the
+// screen cannot finish sooner, and the game scene is rated and drawn with the real chip.
+constexpr double kWindowlessSeconds = 0.5;
+
+// The device's rank was taken before the window knew the chip: take it again, and clip
+// the loaded scene's cameras by it.
+void RateWithChip(const engine::GraphicsFacts& chip) {
+  using Tarvex::Analysis::Optimization::AutoQuality;
+  engine::DeviceInfo::SetGraphics(chip);
+  AutoQuality::ForgetRatings();
+  AutoQuality::AssessQuality();
+  AutoQuality::OnSceneLoaded(engine::SceneManager::activeSceneIndex());
+}
+
+// Without a window to pace the frames, the same frame-rate cap as Present.
+void PaceWithoutWindow(std::chrono::steady_clock::time_point& last) {
+  const int fps = engine::QualitySettings::targetFrameRate() > 0 ? engine::QualitySettings::targetFrameRate()
+                                                                 : engine::sdl::Window::kDefaultCap;
+  last += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(1.0 / fps));
+  const auto now = std::chrono::steady_clock::now();
+  if (last > now)
+    std::this_thread::sleep_until(last);
+  else
+    last = now;
+}
+}  // namespace
+
 int RunWindow(GameHost& host) {
   if (!HasDisplay()) {
     NoDisplay();
     return 1;
   }
+  LaunchMarks marks;
   engine::sdl::WindowOptions options;
   options.title = "Knife Course";
-  std::unique_ptr<engine::sdl::Window> window = engine::sdl::Window::Create(options);
-  if (!window) {
-    NoDisplay();
-    return 1;
-  }
-  // The sound device opens while the game starts; until it answers, the mixer advances
-  // the sources on the clock, silently.
-  auto opening = std::make_unique<engine::SdlAudioOutput::Opening>();
-  engine::DeviceInfo::SetGraphics(engine::GlBackend::DescribeContext());
+  // The game starts and its loading screen runs while the window opens: the screen's time
+  // counts from the launch rather than from the first picture.
+  auto opening = std::make_unique<engine::sdl::WindowOpening>(options);
+  engine::sdl::Window::PlanLayout(options);
   std::string error;
   if (!host.Start(error)) {
     std::fprintf(stderr, "knifecourse: %s\n", error.c_str());
@@ -79,38 +112,65 @@ int RunWindow(GameHost& host) {
   // Sound goes to the default device while the window runs; without one the game is silent.
   auto audio = std::make_shared<engine::AudioSystem::Lease>();
   host.AddService(audio);
-  // The renderer draws through the window's GL context, so it goes before the window.
-  auto renderer = std::make_unique<engine::Renderer>(window->CreateBackend());
+  std::unique_ptr<engine::sdl::Window> window;
+  std::unique_ptr<engine::Renderer> renderer;
+  // The sound device opens once the first picture is up (SDL's video must be up first, and
+  // that picture need not share the core with it); until it answers, the mixer advances
+  // the sources on the clock, silently.
+  std::unique_ptr<engine::SdlAudioOutput::Opening> sound;
+  bool soundAsked = false;
   const Options& o = host.options();
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
+  auto paced = last;
   double played = 0;
   int status = 0;
   float dt = 1.0f / 60;
-  LaunchMarks marks;
+  marks.Mark("started");
   while (!host.quitting()) {
-    if (!window->PollEvents()) break;
-    if (opening && opening->Ready()) {
-      (*audio)->SetOutput(opening->Take());
+    if (!window && (opening->Ready() || played >= kWindowlessSeconds)) {
+      window = opening->Take();
       opening.reset();
+      if (!window) {
+        NoDisplay();
+        return 1;
+      }
+      RateWithChip(engine::GlBackend::DescribeContext());
+      // The renderer draws through the window's GL context, so it goes before the window.
+      renderer = std::make_unique<engine::Renderer>(window->CreateBackend());
+      marks.Mark("window");
+    }
+    if (window && !window->PollEvents()) break;
+    if (sound && sound->Ready()) {
+      (*audio)->SetOutput(sound->Take());
+      sound.reset();
     }
     host.Frame(dt);
     played += dt;
     if (host.probe().exitRequested && host.probe().exitRequested()) break;
-    if (o.screenshot && played >= o.screenshotAfter) {
-      if (!window->SaveScreenshot(*o.screenshot)) status = 1;
-      break;
+    if (window) {
+      if (o.screenshot && played >= o.screenshotAfter) {
+        if (!window->SaveScreenshot(*o.screenshot)) status = 1;
+        break;
+      }
+      window->Present();
+      marks.AfterPresent();
+      if (!soundAsked) {
+        soundAsked = true;
+        sound = std::make_unique<engine::SdlAudioOutput::Opening>();
+      }
+    } else {
+      PaceWithoutWindow(paced);
     }
-    window->Present();
-    marks.AfterPresent();
     const auto now = Clock::now();
     dt = std::chrono::duration<float>(now - last).count();
     last = now;
   }
   host.Quit();
-  opening.reset();  // a device still opening is waited for before SDL's video stops
+  sound.reset();  // a device still opening is waited for before SDL's video stops
   renderer.reset();
   window.reset();
+  opening.reset();
   return status;
 }
 

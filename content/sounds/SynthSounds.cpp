@@ -10,6 +10,7 @@
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
+#include "engine/platform/ThreadPriority.h"
 #include "game/presentation/SoundClipsHolder.h"
 
 namespace content {
@@ -256,6 +257,7 @@ class PendingSynths {
  public:
   PendingSynths()
       : pending_(std::async(std::launch::async, [] {
+          engine::RunBelowGameThreads();
           std::vector<Synth> all;
           for (auto make : kSynths) all.push_back(make());
           return all;

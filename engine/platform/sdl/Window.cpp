@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <string>
 #include <thread>
 
@@ -17,9 +18,38 @@
 
 namespace engine::sdl {
 
+namespace {
+void Write(const Window::LogLines& log) {
+  for (const auto& [level, line] : log) Debug::Write(level, line);
+}
+
+// The largest 9:16 area that fits the drawable, centred.
+void FitArea(int drawW, int drawH, int& x, int& y, int& w, int& h) {
+  const double aspect = 9.0 / 16.0;
+  w = drawW, h = static_cast<int>(drawW / aspect + 0.5);
+  if (h > drawH) h = drawH, w = static_cast<int>(drawH * aspect + 0.5);
+  w = std::max(1, w), h = std::max(1, h);
+  x = (drawW - w) / 2, y = (drawH - h) / 2;
+}
+}  // namespace
+
 std::unique_ptr<Window> Window::Create(const WindowOptions& o) {
+  LogLines log;
+  std::unique_ptr<Window> w = Open(o, log);
+  Write(log);
+  if (w) w->Adopt();
+  return w;
+}
+
+void Window::PlanLayout(const WindowOptions& o) {
+  int x, y, w, h;
+  FitArea(o.width, o.height, x, y, w, h);
+  Screen::SetSize(w, h);
+}
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& o, LogLines& log) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    Debug::LogError(std::string("SDL video init failed: ") + SDL_GetError());
+    log.emplace_back(LogLevel::Error, std::string("SDL video init failed: ") + SDL_GetError());
     return nullptr;
   }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -34,7 +64,8 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& o) {
   if (x11) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   for (int attempt = 0; attempt < (x11 ? 2 : 1) && !w->context_; ++attempt) {
     if (attempt == 1) {
-      Debug::LogWarning(std::string("No GLES2 context through EGL (") + SDL_GetError() + "); trying GLX");
+      log.emplace_back(LogLevel::Warning,
+                       std::string("No GLES2 context through EGL (") + SDL_GetError() + "); trying GLX");
       if (w->window_) SDL_DestroyWindow(w->window_);
       w->window_ = nullptr;
       // SDL picks its GL functions when video starts: start it again choosing GLX.
@@ -52,11 +83,11 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& o) {
     if (w->window_) w->context_ = SDL_GL_CreateContext(w->window_);
   }
   if (!w->window_) {
-    Debug::LogError(std::string("Cannot create the window: ") + SDL_GetError());
+    log.emplace_back(LogLevel::Error, std::string("Cannot create the window: ") + SDL_GetError());
     return nullptr;
   }
   if (!w->context_) {
-    Debug::LogError(std::string("Cannot create a GLES2 context: ") + SDL_GetError());
+    log.emplace_back(LogLevel::Error, std::string("Cannot create a GLES2 context: ") + SDL_GetError());
     return nullptr;
   }
   SDL_GL_MakeCurrent(w->window_, w->context_);
@@ -64,11 +95,41 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& o) {
   if (!o.vsync) SDL_GL_SetSwapInterval(0);
   w->pace_ = o.pace;
   w->acceptInput_ = o.acceptInput;
-  Debug::Log(std::string("GL: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + " / " +
-             reinterpret_cast<const char*>(glGetString(GL_VERSION)));
-  w->UpdateLayout();
-  w->lastPresent_ = SDL_GetPerformanceCounter() / static_cast<double>(SDL_GetPerformanceFrequency());
+  log.emplace_back(LogLevel::Info, std::string("GL: ") +
+                                       reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + " / " +
+                                       reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   return w;
+}
+
+void Window::Adopt() {
+  SDL_GL_MakeCurrent(window_, context_);
+  UpdateLayout();
+  lastPresent_ = SDL_GetPerformanceCounter() / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+WindowOpening::WindowOpening(WindowOptions options)
+    : pending_(std::async(std::launch::async, [o = std::move(options)] {
+        Result r;
+        r.window = Window::Open(o, r.log);
+        // A context is current on one thread at a time: let the taker's thread have it.
+        if (r.window) SDL_GL_MakeCurrent(r.window->window_, nullptr);
+        return r;
+      })) {}
+
+WindowOpening::~WindowOpening() {
+  if (pending_.valid()) pending_.get();
+}
+
+bool WindowOpening::Ready() const {
+  return pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::unique_ptr<Window> WindowOpening::Take() {
+  if (!pending_.valid()) return nullptr;
+  Result r = pending_.get();
+  Write(r.log);
+  if (r.window) r.window->Adopt();
+  return std::move(r.window);
 }
 
 Window::~Window() {
@@ -87,12 +148,7 @@ std::unique_ptr<GlBackend> Window::CreateBackend() {
 void Window::UpdateLayout() {
   SDL_GL_GetDrawableSize(window_, &drawW_, &drawH_);
   SDL_GetWindowSize(window_, &winW_, &winH_);
-  // The largest 9:16 area that fits, centred.
-  const double aspect = 9.0 / 16.0;
-  areaW_ = drawW_, areaH_ = static_cast<int>(drawW_ / aspect + 0.5);
-  if (areaH_ > drawH_) areaH_ = drawH_, areaW_ = static_cast<int>(drawH_ * aspect + 0.5);
-  areaW_ = std::max(1, areaW_), areaH_ = std::max(1, areaH_);
-  areaX_ = (drawW_ - areaW_) / 2, areaY_ = (drawH_ - areaH_) / 2;
+  FitArea(drawW_, drawH_, areaX_, areaY_, areaW_, areaH_);
   Screen::SetSize(areaW_, areaH_);
   if (backend_) backend_->SetViewport(areaX_, areaY_, areaW_, areaH_, drawW_, drawH_);
 }

@@ -75,6 +75,10 @@ attribute vec3 aPos; attribute vec2 aUv; attribute vec4 aColor; uniform mat4 uMV
 varying vec2 vUv; varying vec4 vColor;
 void main() { vUv = aUv; vColor = aColor; gl_Position = uMVP * vec4(aPos, 1.0); })";
 
+const char* kPlainFS = R"(
+precision mediump float; varying vec4 vColor;
+void main() { gl_FragColor = vColor; })";
+
 const char* kFlatFS = R"(
 precision mediump float; varying vec2 vUv; varying vec4 vColor;
 uniform sampler2D uTex; uniform float uMode;
@@ -106,10 +110,25 @@ GLuint Compile(GLenum type, const char* src) {
   return s;
 }
 
+// Built on first use, or by Warm in a frame that has time to spare: the loading screen
+// draws with one of them only, and compiling the others held its first picture.
 struct Program {
+  const char* vs;
+  const char* fs;
+  std::vector<const char*> attribs;
   GLuint id = 0;
+  bool tried = false, failed = false;
   GLint Uni(const char* n) const { return glGetUniformLocation(id, n); }
-  bool Build(const char* vs, const char* fs, std::initializer_list<const char*> attribs) {
+  void Use() {
+    Warm();
+    glUseProgram(id);
+  }
+  void Warm() {
+    if (tried) return;
+    tried = true;
+    failed = !Build();
+  }
+  bool Build() {
     GLuint v = Compile(GL_VERTEX_SHADER, vs), f = Compile(GL_FRAGMENT_SHADER, fs);
     if (!v || !f) return false;
     id = glCreateProgram();
@@ -156,7 +175,12 @@ Matrix4x4 Ortho(float w, float h) { return Matrix4x4::Ortho(0, w, 0, h, -1, 1); 
 }  // namespace
 
 struct GlBackend::Impl {
-  Program mesh, sky, flat;
+  Program mesh{kMeshVS, kMeshFS, {"aPos", "aNormal", "aColor", "aUv"}};
+  Program sky{kSkyVS, kSkyFS, {"aPos"}};
+  Program flat{kFlatVS, kFlatFS, {"aPos", "aUv", "aColor"}};
+  // Untextured UI (panels, backgrounds, bars): no texture read per pixel, which is most of
+  // a software rasteriser's time on a full-screen panel.
+  Program plain{kFlatVS, kPlainFS, {"aPos", "aUv", "aColor"}};
   GLuint whiteTex = 0, streamVbo = 0, streamIbo = 0, skyVbo = 0;
   std::unordered_map<const Mesh*, GpuMesh> meshes;
   std::unordered_map<int64_t, GpuTexture> textures;
@@ -289,8 +313,6 @@ struct GlBackend::Impl {
 
 GlBackend::GlBackend() : impl_(std::make_unique<Impl>()) {
   Impl& g = *impl_;
-  ok_ = g.mesh.Build(kMeshVS, kMeshFS, {"aPos", "aNormal", "aColor", "aUv"}) &&
-        g.sky.Build(kSkyVS, kSkyFS, {"aPos"}) && g.flat.Build(kFlatVS, kFlatFS, {"aPos", "aUv", "aColor"});
   glGenTextures(1, &g.whiteTex);
   glBindTexture(GL_TEXTURE_2D, g.whiteTex);
   const uint8_t white[4] = {255, 255, 255, 255};
@@ -333,7 +355,7 @@ void GlBackend::Impl::DrawPass(const CameraPass& p) {
     glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    glUseProgram(sky.id);
+    sky.Use();
     glUniform4f(sky.Uni("uTop"), p.skyTop.r, p.skyTop.g, p.skyTop.b, 1);
     glUniform4f(sky.Uni("uBottom"), p.skyBottom.r, p.skyBottom.g, p.skyBottom.b, 1);
     glBindBuffer(GL_ARRAY_BUFFER, skyVbo);
@@ -348,7 +370,7 @@ void GlBackend::Impl::DrawPass(const CameraPass& p) {
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);
   const Matrix4x4 vp = p.projection * p.view;
-  glUseProgram(mesh.id);
+  mesh.Use();
   glUniformMatrix4fv(mesh.Uni("uViewProj"), 1, GL_FALSE, vp.m.data());
   const LightingState& l = p.lighting;
   glUniform3f(mesh.Uni("uLightDir"), l.lightDirection.x, l.lightDirection.y, l.lightDirection.z);
@@ -423,7 +445,7 @@ void GlBackend::Impl::DrawPass(const CameraPass& p) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    glUseProgram(flat.id);
+    flat.Use();
     glUniformMatrix4fv(flat.Uni("uMVP"), 1, GL_FALSE, vp.m.data());
     glUniform1f(flat.Uni("uMode"), 2);
     glUniform1i(flat.Uni("uTex"), 0);
@@ -450,14 +472,28 @@ void GlBackend::Impl::DrawUI(const UIDrawList& ui, int w, int h) {
   glViewport(vx, vy, vw, vh);
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
-  glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_SCISSOR_TEST);
-  glUseProgram(flat.id);
   const Matrix4x4 mvp = Ortho(static_cast<float>(w), static_cast<float>(h));
-  glUniformMatrix4fv(flat.Uni("uMVP"), 1, GL_FALSE, mvp.m.data());
-  glUniform1i(flat.Uni("uTex"), 0);
-  const GLint uMode = flat.Uni("uMode");
+  // The program and blending change only between batches that need it; each program gets
+  // its uniforms once per frame.
+  Program* current = nullptr;
+  bool flatSet = false, plainSet = false;
+  int blending = -1;
+  GLint uMode = -1;
+  auto use = [&](Program& p) {
+    if (current == &p) return;
+    current = &p;
+    p.Use();
+    bool& set = &p == &flat ? flatSet : plainSet;
+    if (set) return;
+    set = true;
+    glUniformMatrix4fv(p.Uni("uMVP"), 1, GL_FALSE, mvp.m.data());
+    if (&p == &flat) {
+      glUniform1i(flat.Uni("uTex"), 0);
+      uMode = flat.Uni("uMode");
+    }
+  };
   std::vector<float> v;
   v.reserve(ui.vertices.size() * 9);
   for (const UIVertex& x : ui.vertices)
@@ -491,8 +527,22 @@ void GlBackend::Impl::DrawUI(const UIDrawList& ui, int w, int h) {
     const int cy1 = static_cast<int>(std::ceil(std::min(static_cast<float>(h), b.clip.yMax) * sy)) + vy;
     if (cx1 <= cx0 || cy1 <= cy0) continue;
     glScissor(cx0, cy0, cx1 - cx0, cy1 - cy0);
-    glUniform1f(uMode, b.alphaTexture ? 1.f : 0.f);
-    BindTexture(b.texture);
+    if (b.texture) {
+      use(flat);
+      glUniform1f(uMode, b.alphaTexture ? 1.f : 0.f);
+      BindTexture(b.texture);
+    } else {
+      use(plain);
+    }
+    // Opaque colour over the frame needs no blend: the same pixels, without reading back
+    // what lies under them.
+    bool opaque = !b.texture;
+    for (uint32_t i = 0; opaque && i < b.indexCount; ++i)
+      opaque = ui.vertices[ui.indices[b.firstIndex + i]].color.a >= 1.f;
+    if (blending != (opaque ? 0 : 1)) {
+      blending = opaque ? 0 : 1;
+      blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(idx.size()), GL_UNSIGNED_SHORT, nullptr);
   }
   for (GLuint a = 0; a < 3; ++a) glDisableVertexAttribArray(a);
@@ -524,6 +574,14 @@ void GlBackend::Submit(const FrameDrawList& frame) {
   // frames then piled up in one ever larger batch until something forced it out.
   glFlush();
   if (g.frame % 60 == 0) g.Evict();
+  // After the first picture, one unused program a frame, so the game scene's first frame
+  // finds them built.
+  if (g.frame > 1)
+    for (Program* p : {&g.mesh, &g.sky, &g.flat, &g.plain})
+      if (!p->tried) {
+        p->Warm();
+        break;
+      }
 }
 
 bool GlBackend::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) {

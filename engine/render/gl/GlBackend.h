@@ -1,7 +1,8 @@
 #pragma once
 // Draws frame draw lists with OpenGL ES 2 class shaders (runs on GLES2 or a desktop GL
 // context that accepts them). Needs a current GL context on this thread for its whole
-// life. Meshes and textures are uploaded on first use and again when their version changes;
+// life. Shader programs are built on first use or in a later frame (a failure is logged);
+// meshes and textures are uploaded on first use and again when their version changes;
 // render textures become framebuffer objects.
 #include <cstdint>
 #include <memory>
@@ -16,8 +17,6 @@ class GlBackend : public RenderBackend {
  public:
   GlBackend();
   ~GlBackend() override;
-  // False when the shaders did not compile (the reason is logged).
-  bool ok() const { return ok_; }
   // Where screen passes and the UI go inside the drawable (letterboxing); the rest is
   // cleared black.
   void SetViewport(int x, int y, int width, int height, int drawableWidth, int drawableHeight);
@@ -31,7 +30,6 @@ class GlBackend : public RenderBackend {
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
-  bool ok_ = false;
 };
 
 }  // namespace engine
