@@ -16,10 +16,13 @@ int Named(const std::string& name) {
   return n;
 }
 
-// The shop's later pages are made when the shop is first shown, before its tabs count the
-// pages; a level that never opens the shop builds and tears down one page, not three.
+// The shop's first page is made with the catalogue at start-up, not with the scene, and the
+// later pages when the shop is first shown, before its tabs count the pages: a level that
+// never opens the shop makes one page, not three, and none in its loading frame.
 TEST(ShopPages, LaterPagesAreMadeOnTheFirstShowAndOnlyOnce) {
   app_test::GameRun game;
+  ASSERT_EQ(game.Run("until scene 1 10\n"), 0);
+  EXPECT_EQ(Named("Page"), 0);
   ASSERT_EQ(game.Run("until active btnShop 10\n"), 0);
   EXPECT_EQ(Named("Page"), 1);
   EXPECT_EQ(Named("Page 1"), 0);
