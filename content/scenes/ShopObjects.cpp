@@ -94,7 +94,7 @@ void BuildChests(engine::Transform* box) {
   auto* layout = grid->gameObject().AddComponent<ShopUI::PageHandler>();
   layout->myRectTransform = grid;
   auto* legend = Db().Get<ShopUI::PageScriptableObject>(shop::PageAssetName(shop::kPages - 1).c_str());
-  const shop::ChestPictures pictures = shop::MakeChestPictures();
+  const shop::ChestPictures& pictures = shop::ChestPictures::Shared();
   for (int i = 0; i < 3; ++i) {
     engine::Image* image =
         kit::MakeImage("Chest" + std::to_string(i), &grid->transform(),
