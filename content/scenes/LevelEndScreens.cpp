@@ -417,7 +417,7 @@ void BuildChestPage(CheckForKeys* opener) {
   auto* layout = grid->gameObject().AddComponent<ShopUI::PageHandler>();
   layout->myRectTransform = grid;
   auto* legend = Db().Get<ShopUI::PageScriptableObject>(shop::PageAssetName(shop::kPages - 1).c_str());
-  const shop::ChestPictures pictures = shop::MakeChestPictures();
+  const shop::ChestPictures& pictures = shop::ChestPictures::Shared();
   for (int i = 0; i < 9; ++i) {
     const float x = -290.0f + 290.0f * static_cast<float>(i % 3);
     const float y = 290.0f - 290.0f * static_cast<float>(i / 3);

@@ -94,7 +94,7 @@ void BuildChests(engine::Transform* box) {
   auto* layout = grid->gameObject().AddComponent<ShopUI::PageHandler>();
   layout->myRectTransform = grid;
   auto* legend = Db().Get<ShopUI::PageScriptableObject>(shop::PageAssetName(shop::kPages - 1).c_str());
-  const shop::ChestPictures pictures = shop::MakeChestPictures();
+  const shop::ChestPictures& pictures = shop::ChestPictures::Shared();
   for (int i = 0; i < 3; ++i) {
     engine::Image* image =
         kit::MakeImage("Chest" + std::to_string(i), &grid->transform(),
@@ -137,7 +137,8 @@ ShopUI::ShopPanel* BuildPanel(engine::Transform* root, ShopUI::ShopData* sd) {
 
   auto* sm = box->gameObject().AddComponent<ShopUI::ShopManager>();
   sm->pageHolder = &pages->transform();
-  sm->page = engine::Instantiate(shop::PagePrefab(), {}, {}, &pages->transform());
+  // The first page is made with the catalogue at start-up, the others on the first show.
+  sm->pagePrefab = &shop::PagePrefab();
   sd->sm = sm;
 
   engine::Button* close = kit::MakeButton("CloseShop", &box->transform(), "CLOSE", {0.3f, 0.04f}, {380, 110},

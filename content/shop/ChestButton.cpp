@@ -37,6 +37,11 @@ ChestPictures MakeChestPictures() {
           Picture("ChestCoins", {1.0f, 0.78f, 0.25f, 1}, {0.2f, 0.72f, 0.36f, 1})};
 }
 
+const ChestPictures& ChestPictures::Shared() {
+  if (!shared_) shared_ = std::make_shared<const ChestPictures>(MakeChestPictures());
+  return *shared_;
+}
+
 ShopUI::ShopPageItemHandler* EquipChest(engine::Image& image, const ChestPictures& pictures) {
   auto* button = image.gameObject().AddComponent<engine::Button>();
   button->SetTargetGraphic(&image);

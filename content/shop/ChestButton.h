@@ -14,6 +14,11 @@ namespace content::shop {
 // What a chest shows: closed, opened on a knife, opened on coins.
 struct ChestPictures {
   std::shared_ptr<engine::Sprite> closed, knife, money;
+  // The pictures never change, so every chest of every level shows the same three.
+  static const ChestPictures& Shared();
+
+ private:
+  static inline std::shared_ptr<const ChestPictures> shared_;
 };
 ChestPictures MakeChestPictures();
 

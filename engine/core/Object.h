@@ -10,10 +10,12 @@ namespace engine {
 
 class Object {
  public:
-  Object() : alive_(std::make_shared<bool>(true)), id_(++nextId_) {}
+  Object() : id_(++nextId_) {}
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
-  virtual ~Object() { *alive_ = false; }
+  virtual ~Object() {
+    if (alive_) *alive_ = false;
+  }
 
   const std::string& name() const { return name_; }
   void SetName(std::string n) {
@@ -24,15 +26,24 @@ class Object {
   // has changed in between.
   static uint64_t Namings() { return namings_; }
   int64_t GetInstanceID() const { return id_; }
-  std::shared_ptr<const bool> aliveFlag() const { return alive_; }
+  // Made on the first request: most objects are never referred to across frames, and a
+  // scene load would allocate and free a flag for each of them.
+  std::shared_ptr<const bool> aliveFlag() const {
+    if (!alive_) alive_ = std::make_shared<bool>(!dead_);
+    return alive_;
+  }
 
  protected:
-  void MarkDead() { *alive_ = false; }
+  void MarkDead() {
+    dead_ = true;
+    if (alive_) *alive_ = false;
+  }
 
  private:
   std::string name_;
-  std::shared_ptr<bool> alive_;
+  mutable std::shared_ptr<bool> alive_;
   int64_t id_;
+  bool dead_ = false;
   static inline int64_t nextId_ = 0;
   static inline uint64_t namings_ = 0;
 };

@@ -1,6 +1,9 @@
 #include "game/data/DataCenter.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <optional>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
@@ -10,8 +13,63 @@ namespace DataSystem {
 
 namespace {
 
-// One stored entry, or nullopt where the entry is not a {name, jsondata} pair of strings.
 using StoredEntry = std::optional<SaveDataHolder>;
+
+// Appends `s` as a JSON string, escaped as the JSON library's dump escapes it. False for
+// text past ASCII, which the library checks as UTF-8: the caller lets the library write it.
+bool AppendQuoted(std::string& out, std::string_view s) {
+  out += '"';
+  for (const char c : s) {
+    const auto ch = static_cast<unsigned char>(c);
+    switch (ch) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (ch >= 0x80) return false;
+        if (ch < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", ch);
+          out += buf;
+        } else {
+          out += c;
+        }
+    }
+  }
+  out += '"';
+  return true;
+}
+
+std::string SerializeWithLibrary(const DataRaw& raw) {
+  JsonText::Json holders = JsonText::Json::array();
+  for (const auto& h : raw.saveDataHolders) {
+    JsonText::Json e;
+    e["name"] = h.name;
+    e["jsondata"] = h.jsondata;
+    holders.push_back(std::move(e));
+  }
+  JsonText::Json doc;
+  doc["saveDataHolders"] = std::move(holders);
+  return doc.dump();
+}
 
 std::optional<std::vector<StoredEntry>> ParseDocument(const std::string& text) {
   std::string why;
@@ -58,16 +116,22 @@ void DataCenter::Awake() {
 }
 
 std::string DataCenter::Serialize(const DataRaw& raw) {
-  JsonText::Json holders = JsonText::Json::array();
-  for (const auto& h : raw.saveDataHolders) {
-    JsonText::Json e;
-    e["name"] = h.name;
-    e["jsondata"] = h.jsondata;
-    holders.push_back(std::move(e));
+  // Written straight into one string, without building a JSON tree first.
+  size_t size = 24;
+  for (const auto& h : raw.saveDataHolders) size += h.name.size() + h.jsondata.size() * 5 / 4 + 28;
+  std::string out;
+  out.reserve(size);
+  out += R"({"saveDataHolders":[)";
+  for (size_t i = 0; i < raw.saveDataHolders.size(); ++i) {
+    const SaveDataHolder& h = raw.saveDataHolders[i];
+    out += i ? R"(,{"name":)" : R"({"name":)";
+    if (!AppendQuoted(out, h.name)) return SerializeWithLibrary(raw);
+    out += R"(,"jsondata":)";
+    if (!AppendQuoted(out, h.jsondata)) return SerializeWithLibrary(raw);
+    out += '}';
   }
-  JsonText::Json doc;
-  doc["saveDataHolders"] = std::move(holders);
-  return doc.dump();
+  out += "]}";
+  return out;
 }
 
 void DataCenter::OnApplicationPause(bool paused) {
@@ -88,7 +152,24 @@ void DataCenter::SaveUsingSaveDataHolder() {
     else
       rawData.saveDataHolders.push_back(i < stored_.size() ? stored_[i] : SaveDataHolder{});
   }
-  engine::PlayerPrefs::SetString(kDocumentKey, Serialize(rawData));
+  // The run saves several times a frame at a level's end, mostly with nothing changed.
+  if (known_.text.empty() || rawData.saveDataHolders != known_.records) {
+    known_.text = Serialize(rawData);
+    known_.records = rawData.saveDataHolders;
+  }
+  engine::PlayerPrefs::SetString(kDocumentKey, known_.text);
+}
+
+std::optional<std::vector<DataCenter::StoredEntry>> DataCenter::ReadDocument(const std::string& text) {
+  if (text == known_.text) return std::vector<StoredEntry>(known_.records.begin(), known_.records.end());
+  auto stored = ParseDocument(text);
+  if (stored &&
+      std::all_of(stored->begin(), stored->end(), [](const StoredEntry& e) { return e.has_value(); })) {
+    known_.text = text;
+    known_.records.clear();
+    for (const StoredEntry& e : *stored) known_.records.push_back(*e);
+  }
+  return stored;
 }
 
 void DataCenter::LoadUsingSaveDataHolder() {
@@ -97,7 +178,7 @@ void DataCenter::LoadUsingSaveDataHolder() {
     SaveUsingSaveDataHolder();
     return;
   }
-  const auto stored = ParseDocument(text);
+  const auto stored = ReadDocument(text);
   if (!stored) return;
   stored_.clear();
   for (const StoredEntry& e : *stored) stored_.push_back(e ? *e : SaveDataHolder{});

@@ -8,6 +8,7 @@
 // at start-up; its slot keeps the stored record, so the records after it never shift.
 // It saves on the save request (`OnTriggerSave`, wired by the scene), when the
 // application is paused (then the store is flushed too) and when it quits.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,20 @@ class DataCenter : public engine::Component {
   static std::string Serialize(const DataRaw& raw);
 
  private:
+  // One stored entry, or nullopt where the entry is not a {name, jsondata} pair of strings.
+  using StoredEntry = std::optional<SaveDataHolder>;
+  // The last document this process wrote or read whole, with its records. A scene reload
+  // saves and then reads back the same text: equal records give the same text and equal
+  // text the same records, so both skip the JSON work. Only documents whose every entry
+  // is a record are kept, so a damaged one is parsed, and logged, each time it is read.
+  struct KnownDocument {
+    std::string text;
+    std::vector<SaveDataHolder> records;
+  };
+  static inline KnownDocument known_;
+
+  std::optional<std::vector<StoredEntry>> ReadDocument(const std::string& text);
+
   // The records last read from the store, by position: a missing container's slot is
   // saved from here.
   std::vector<SaveDataHolder> stored_;

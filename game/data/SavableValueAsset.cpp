@@ -1,5 +1,6 @@
 #include "game/data/SavableValueAsset.h"
 
+#include <bit>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -28,19 +29,43 @@ std::string Text(T v) {
 }  // namespace
 
 template <class T, class Default>
-SaveDataHolder SavableValueAsset<T, Default>::GetMyData() {
-  JsonText::Json j;
-  j["Name"] = this->Name;
+bool SavableValueAsset<T, Default>::Written(const T& value) const {
+  if (record_.empty() || recordName_ != this->Name) return false;
+  // By bits for floats: -0 and 0 are written differently.
   if constexpr (std::is_same_v<T, float>)
-    j[ValueRecordField<T>::kKey] = JsonText::FloatForJson(this->Value);
+    return std::bit_cast<uint32_t>(value) == std::bit_cast<uint32_t>(recordValue_);
   else
-    j[ValueRecordField<T>::kKey] = this->Value;
-  return SaveDataHolder(this->Name, j.dump());
+    return value == recordValue_;
+}
+
+template <class T, class Default>
+SaveDataHolder SavableValueAsset<T, Default>::GetMyData() {
+  if (!Written(this->Value)) {
+    JsonText::Json j;
+    j["Name"] = this->Name;
+    if constexpr (std::is_same_v<T, float>) {
+      const double written = JsonText::FloatForJson(this->Value);
+      j[ValueRecordField<T>::kKey] = written;
+      // The library writes a double that reads back exactly.
+      recordReadsAs_ = static_cast<float>(written);
+    } else {
+      j[ValueRecordField<T>::kKey] = this->Value;
+      recordReadsAs_ = this->Value;
+    }
+    record_ = j.dump();
+    recordName_ = this->Name;
+    recordValue_ = this->Value;
+  }
+  return SaveDataHolder(this->Name, record_);
 }
 
 template <class T, class Default>
 void SavableValueAsset<T, Default>::SetMyData(SaveDataHolder loadedData) {
   // The name inside the record is not checked: the data center matches by position.
+  if (!record_.empty() && loadedData.jsondata == record_) {
+    this->Value = recordReadsAs_;
+    return;
+  }
   const auto j = JsonText::Parse(loadedData.jsondata);
   const std::optional<T> v =
       j ? Member(*j, ValueRecordField<T>::kKey, static_cast<T*>(nullptr)) : std::nullopt;

@@ -33,6 +33,15 @@ class SavableValueAsset : public ValueAsset<T, Default>, public ISaveDataHolderJ
  public:
   SaveDataHolder GetMyData() override;
   void SetMyData(SaveDataHolder loadedData) override;
+
+ private:
+  // The record last written, with the name and value it was written from and the value it
+  // reads back as: the data center saves and reloads far more often than values change.
+  bool Written(const T& value) const;
+  std::string recordName_;
+  T recordValue_{};
+  T recordReadsAs_{};
+  std::string record_;
 };
 
 extern template class SavableValueAsset<bool>;

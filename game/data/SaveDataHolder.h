@@ -11,6 +11,7 @@ struct SaveDataHolder {
   std::string jsondata;
   SaveDataHolder() = default;
   SaveDataHolder(std::string n, std::string data) : name(std::move(n)), jsondata(std::move(data)) {}
+  bool operator==(const SaveDataHolder&) const = default;
 };
 
 struct DataRaw {

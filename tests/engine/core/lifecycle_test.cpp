@@ -128,6 +128,37 @@ TEST_F(LifecycleTest, DestroyHappensAtEndOfFrameAndRefTurnsNull) {
   EXPECT_FALSE(ref);
 }
 
+// Takes references in its teardown: to its parent, whose own teardown comes after, and to
+// an object already torn down whose memory is still held.
+struct TakesRefs : Component {
+  Ref<GameObject>* toParent = nullptr;
+  Ref<GameObject>* toDone = nullptr;
+  GameObject* done = nullptr;
+  void OnDestroy() override {
+    if (toParent) *toParent = Ref<GameObject>(&transform().parent()->gameObject());
+    if (toDone) *toDone = Ref<GameObject>(done);
+  }
+};
+
+// Alive flags are made when first asked for; one first asked for during a teardown still
+// reads null once its object is gone.
+TEST_F(LifecycleTest, RefsTakenDuringTeardownReadNull) {
+  GameObject* parent = GameObject::Create("p");
+  GameObject* child = GameObject::Create("c", &parent->transform());
+  Ref<GameObject> toParent, toDone;
+  child->AddComponent<TakesRefs>()->toParent = &toParent;
+  auto* late = parent->AddComponent<TakesRefs>();
+  late->toDone = &toDone;
+  late->done = child;
+  rt.Frame(0.02f);
+  Destroy(parent);
+  rt.Frame(0.02f);
+  EXPECT_FALSE(toParent);
+  EXPECT_FALSE(toDone);
+  Ref<GameObject> never(GameObject::Create("n"));
+  EXPECT_TRUE(never);
+}
+
 // Logs when its frame goes away, whether the routine ended or was stopped.
 struct FrameGuard {
   std::string id;

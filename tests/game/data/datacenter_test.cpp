@@ -1,3 +1,5 @@
+#include "game/data/DataCenter.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -5,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/data/BoolValue.h"
-#include "game/data/DataCenter.h"
 #include "game/data/IntValue.h"
 #include "game/data/UnlockedItemsScriptableObject.h"
 #include "game/data/WeaponSettings.h"
@@ -53,13 +54,40 @@ TEST_F(DataCenterTest, FirstRunResetsEverythingAndStoresIt) {
   EXPECT_TRUE(gun->unlocked);
   EXPECT_TRUE(items->UnlockedItems.empty());
   EXPECT_EQ(engine::PlayerPrefs::GetInt("FRESHBUILD"), 1);
-  EXPECT_EQ(engine::PlayerPrefs::GetString("JsonData"),
-            R"({"saveDataHolders":[)"
-            R"({"name":"PlayerLevel","jsondata":"{\"Name\":\"PlayerLevel\",\"Value\":0}"},)"
-            R"({"name":"ChestKeys","jsondata":"{\"Name\":\"ChestKeys\",\"Value\":2}"},)"
-            R"({"name":"SoundOn","jsondata":"{\"Name\":\"SoundOn\",\"value\":true}"},)"
-            R"({"name":"Gun_Settings","jsondata":"{\"unlocked\":true,\"reported\":true,\"unlockProgression\":100.0}"},)"
-            R"({"name":"UnlockedItems","jsondata":"[]"}]})");
+  EXPECT_EQ(
+      engine::PlayerPrefs::GetString("JsonData"),
+      R"({"saveDataHolders":[)"
+      R"({"name":"PlayerLevel","jsondata":"{\"Name\":\"PlayerLevel\",\"Value\":0}"},)"
+      R"({"name":"ChestKeys","jsondata":"{\"Name\":\"ChestKeys\",\"Value\":2}"},)"
+      R"({"name":"SoundOn","jsondata":"{\"Name\":\"SoundOn\",\"value\":true}"},)"
+      R"({"name":"Gun_Settings","jsondata":"{\"unlocked\":true,\"reported\":true,\"unlockProgression\":100.0}"},)"
+      R"({"name":"UnlockedItems","jsondata":"[]"}]})");
+}
+
+TEST_F(DataCenterTest, DocumentTextIsTheJsonLibrarysDump) {
+  const std::string texts[] = {"",
+                               "plain",
+                               R"({"Name":"A","Value":1})",
+                               "quote\" back\\slash /",
+                               "\b\f\n\r\t",
+                               std::string("\x01\x1f\x7f", 3),
+                               std::string("nul\0byte", 8),
+                               "caf\xc3\xa9 \xe2\x82\xac"};
+  for (const std::string& t : texts) {
+    DataRaw raw;
+    raw.saveDataHolders = {{"PlayerLevel", t}, {t, "[]"}};
+    nlohmann::ordered_json holders = nlohmann::ordered_json::array();
+    for (const auto& h : raw.saveDataHolders) {
+      nlohmann::ordered_json e;
+      e["name"] = h.name;
+      e["jsondata"] = h.jsondata;
+      holders.push_back(e);
+    }
+    nlohmann::ordered_json doc;
+    doc["saveDataHolders"] = holders;
+    EXPECT_EQ(DataCenter::Serialize(raw), doc.dump()) << t;
+  }
+  EXPECT_EQ(DataCenter::Serialize(DataRaw{}), R"({"saveDataHolders":[]})");
 }
 
 TEST_F(DataCenterTest, LaterRunsLoadTheStoredValues) {
@@ -233,12 +261,14 @@ TEST_F(DataCenterTest, DeepDocumentIsRefusedAndReplacedByTheNextSave) {
   engine::PlayerPrefs::SetString("JsonData", deep);
   level->Value = 4;
   std::vector<std::string> errors;
-  const int sink = engine::Debug::AddSink([&](engine::LogLevel, const std::string& line) { errors.push_back(line); });
+  const int sink =
+      engine::Debug::AddSink([&](engine::LogLevel, const std::string& line) { errors.push_back(line); });
   auto* dc = CreateCenter({level});
   engine::Debug::RemoveSink(sink);
   EXPECT_EQ(level->Value, 4);
-  EXPECT_EQ(errors, std::vector<std::string>{
-                        "DataCenter: saved document is nested deeper than 64 levels; keeping the current values"});
+  EXPECT_EQ(errors,
+            std::vector<std::string>{
+                "DataCenter: saved document is nested deeper than 64 levels; keeping the current values"});
   dc->SaveUsingSaveDataHolder();
   EXPECT_EQ(Document()["saveDataHolders"][0]["name"], "PlayerLevel");
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "game/data/BoolValue.h"
@@ -90,16 +94,16 @@ TEST_F(ValuesTest, RecordsHaveTheirExactJsonShape) {
 TEST_F(ValuesTest, SetMyDataTable) {
   struct Case {
     const char* json;
-    int expectInt;  // what an IntValue holding 5 reads afterwards
+    int expectInt;    // what an IntValue holding 5 reads afterwards
     bool expectBool;  // what a BoolValue holding true reads afterwards
   };
   const Case cases[] = {
       {R"({"Name":"Other","Value":7,"value":false})", 7, false},  // the JSON name is not checked
-      {R"({"Name":"SoundOn","Value":true})", 5, false},  // flag under "Value": the bool reads false
-      {R"({})", 0, false},                               // missing members read 0 / false
-      {R"(not json)", 5, true},                          // does not parse: unchanged
-      {R"({"Value":"seven","value":"yes"})", 5, true},  // wrong member type: unchanged
-      {R"([1,2])", 5, true},                            // not a record: unchanged
+      {R"({"Name":"SoundOn","Value":true})", 5, false},           // flag under "Value": the bool reads false
+      {R"({})", 0, false},                                        // missing members read 0 / false
+      {R"(not json)", 5, true},                                   // does not parse: unchanged
+      {R"({"Value":"seven","value":"yes"})", 5, true},            // wrong member type: unchanged
+      {R"([1,2])", 5, true},                                      // not a record: unchanged
   };
   for (const Case& c : cases) {
     auto* i = Make<IntValue>("MainScore", true);
@@ -125,6 +129,34 @@ TEST_F(ValuesTest, FloatRecordRoundTrips) {
     g->SetMyData(f->GetMyData());
     EXPECT_EQ(g->Value, x);
   }
+}
+
+TEST_F(ValuesTest, KeptRecordMatchesAFreshOne) {
+  // An asset reuses its last record while its name and value stay the same: at every step
+  // it must write, and read back, what an asset without a kept record would.
+  const float steps[] = {0.1f, 0.1f, -0.0f, 0.0f, std::numeric_limits<float>::infinity(), NAN, 7.0f};
+  auto* kept = Make<FloatValue>("F", true);
+  for (const float x : steps) {
+    kept->Value = x;
+    auto* fresh = Make<FloatValue>("F", true);
+    fresh->Value = x;
+    const SaveDataHolder record = kept->GetMyData();
+    EXPECT_EQ(record.jsondata, fresh->GetMyData().jsondata) << x;
+    auto* reader = Make<FloatValue>("F", true);
+    reader->SetMyData(record);
+    kept->SetMyData(record);
+    EXPECT_EQ(std::bit_cast<uint32_t>(kept->Value), std::bit_cast<uint32_t>(reader->Value)) << x;
+  }
+  kept->Name = "G";
+  EXPECT_EQ(kept->GetMyData().jsondata, R"({"Name":"G","Value":7.0})");
+  auto* count = Make<IntValue>("MainScore", true);
+  for (const int v : {3, 3, 4}) {
+    count->Value = v;
+    EXPECT_EQ(count->GetMyData().jsondata, R"({"Name":"MainScore","Value":)" + std::to_string(v) + "}");
+  }
+  count->Value = 9;
+  count->SetMyData(SaveDataHolder("MainScore", R"({"Name":"MainScore","Value":4})"));
+  EXPECT_EQ(count->Value, 4);
 }
 
 TEST_F(ValuesTest, ReferenceValueReadsStoredFieldAndWritesThroughSetter) {
