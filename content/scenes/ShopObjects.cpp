@@ -137,8 +137,7 @@ ShopUI::ShopPanel* BuildPanel(engine::Transform* root, ShopUI::ShopData* sd) {
 
   auto* sm = box->gameObject().AddComponent<ShopUI::ShopManager>();
   sm->pageHolder = &pages->transform();
-  // The first page is made with the catalogue at start-up, the others on the first show.
-  sm->pagePrefab = &shop::PagePrefab();
+  sm->page = engine::Instantiate(shop::PagePrefab(), {}, {}, &pages->transform());
   sd->sm = sm;
 
   engine::Button* close = kit::MakeButton("CloseShop", &box->transform(), "CLOSE", {0.3f, 0.04f}, {380, 110},

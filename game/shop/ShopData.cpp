@@ -118,9 +118,14 @@ void ShopData::PopulateShop() {
   SetUnlockedItems();
   for (PageScriptableObject* page : myPages) SetupItems(*page);
   SetSelectedItems();
-  if (sm && !myPages.empty()) MakePage(*myPages[0]);
-  // A shop already open shows all its pages at once.
-  if (panel && panel->activeInHierarchy()) MakeLaterPagesNow();
+  if (sm) {
+    for (PageScriptableObject* page : myPages) {
+      std::vector<IProduct*> products;
+      for (ShopItem& item : page->myItems) products.push_back(&item);
+      sm->MakePages(products, page->randomAssign, page->randomAvailabilityCurrency, page->availabilityCost,
+                    page->getExtraMoneyRW);
+    }
+  }
   // Re-set each page's selection so that its listeners draw the current one.
   for (PageScriptableObject* page : myPages)
     if (page->mySelectedItem) page->mySelectedItem->SetMyValue(page->mySelectedItem->MyValue());
@@ -141,27 +146,6 @@ void ShopData::InvokeRandomUnlock() {
     myPages[0]->myItems[engine::Random::Range(0, count)].Unlock();
   }
   Invoke("InvokeRandomUnlock", 5, [this] { InvokeRandomUnlock(); });
-}
-
-void ShopData::MakePage(PageScriptableObject& page) {
-  std::vector<IProduct*> products;
-  for (ShopItem& item : page.myItems) products.push_back(&item);
-  sm->MakePages(products, page.randomAssign, page.randomAvailabilityCurrency, page.availabilityCost,
-                page.getExtraMoneyRW);
-}
-
-void ShopData::MakeLaterPages() {
-  if (pagesMade) MakeLaterPagesNow();
-}
-
-void ShopData::MakeLaterPagesNow() {
-  if (laterPagesMade_) return;
-  laterPagesMade_ = true;
-  // Each later page is a fresh copy of the first page's prefab, so making them now gives
-  // the objects the start-up would have made; their items draw when they are enabled.
-  if (sm)
-    for (size_t i = 1; i < myPages.size(); ++i) MakePage(*myPages[i]);
-  CollectPageItemHandlers();
 }
 
 void ShopData::CollectPageItemHandlers() {

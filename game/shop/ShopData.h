@@ -56,12 +56,7 @@ class ShopData : public engine::Component {
   // is written even when no item has the id).
   void UnlockOnboardingKnife(int id);
   void ProgressionUnlock();
-  // Sets the catalogue up and makes the first page; the later pages are made by
-  // MakeLaterPages, when the shop is first shown.
   void PopulateShop();
-  // The pages after the first, made once, after PopulateShop. They are hidden until the
-  // shop is shown, and most levels end without it, so they are not made before.
-  void MakeLaterPages();
   void OnSelectedItemChanged(int value);
   // Unlocks a random knife of the first twelve of page 0, again every 5 s while alive.
   void InvokeRandomUnlock();
@@ -74,10 +69,6 @@ class ShopData : public engine::Component {
  private:
   engine::Routine StartUp();
   void CollectPageItemHandlers();
-  void MakePage(PageScriptableObject& page);
-  void MakeLaterPagesNow();
-
-  bool laterPagesMade_ = false;
 };
 
 }  // namespace ShopUI

@@ -9,8 +9,7 @@
 namespace ShopUI {
 
 void ShopManager::Awake() {
-  if (!page && !pagePrefab)
-    engine::Debug::LogError("ShopManager on '" + gameObject().name() + "': page is not set");
+  if (!page) engine::Debug::LogError("ShopManager on '" + gameObject().name() + "': page is not set");
   if (!pageHolder)
     engine::Debug::LogError("ShopManager on '" + gameObject().name() + "': pageHolder is not set");
 }
@@ -20,7 +19,6 @@ engine::GameObject* ShopManager::MakePages(const std::vector<IProduct*>& product
                                            int randomAvailabilityCost, bool extraMoney) {
   ScreenWidth = engine::Screen::width();
   ScreenHeight = engine::Screen::height();
-  if (!page && pagePrefab) page = engine::Instantiate(*pagePrefab, {}, {}, pageHolder);
   if (!page) return nullptr;
   const float z = pageHolder ? pageHolder->position().z : 0;
   engine::GameObject* made = page;

@@ -1,11 +1,9 @@
 #pragma once
 // Makes the shop's page objects, one per catalogue page: the first reuses the `page`
 // template itself, each later one is a copy of it under `pageHolder`. All pages sit at the
-// same place; the tabs show one at a time. Without a template, the first page is made from
-// `pagePrefab` when the pages are made, and is the template from then on.
+// same place; the tabs show one at a time.
 //
-// Editor wiring: page (built from a prefab, so that it can be copied) or pagePrefab,
-// pageHolder.
+// Editor wiring: page (built from a prefab, so that it can be copied), pageHolder.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -15,10 +13,6 @@ namespace DataSystem {
 class IntValue;
 }
 
-namespace engine {
-struct Prefab;
-}
-
 namespace ShopUI {
 
 class IProduct;
@@ -26,7 +20,6 @@ class IProduct;
 class ShopManager : public engine::Component {
  public:
   engine::GameObject* page = nullptr;
-  const engine::Prefab* pagePrefab = nullptr;
   engine::Transform* pageHolder = nullptr;
   int pageCount = 0;
   int ScreenWidth = 0, ScreenHeight = 0;

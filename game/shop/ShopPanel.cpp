@@ -2,13 +2,10 @@
 
 #include "game/ads/NativeAdManger.h"
 #include "game/data/GlobalDate.h"
-#include "game/shop/ShopData.h"
 
 namespace ShopUI {
 
 void ShopPanel::OnEnable() {
-  // Before the children are enabled: the page tabs count the pages when first enabled.
-  if (auto* data = GetComponentInParent<ShopData>()) data->MakeLaterPages();
   NativeAdManger* ads = NativeAdManger::Instance();
   if (ads) ads->ClosePushView();
   if (ads && GlobalDate::IsOPPOChannel() && !GlobalDate::signOpenShop)
