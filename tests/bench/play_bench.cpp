@@ -83,16 +83,31 @@ void BM_PlayFrameWithDrawList(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayFrameWithDrawList)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
-// The largest frame of a 20-level autoplay after the first level has started.
+// The largest frame of a 20-level autoplay after the first level has started. The play is
+// the same frame for frame each time (one seed), so it is played three times and each frame
+// counts at its fastest: a frame the host took the core from is slow in one play only, a
+// frame the game makes slow is slow in all three.
 void BM_AutoplayLargestFrame(benchmark::State& state) {
+  constexpr int kPlays = 3;
   for (auto _ : state) {
-    PlayRun run("largest", 20, false);
-    double ms = 0, largest = 0;
-    int frame = 0;
-    while (run.Frame(ms))
-      if (++frame > 300) largest = std::max(largest, ms);
-    state.counters["max_ms"] = largest;
-    state.counters["frames"] = frame;
+    std::vector<double> fastest;
+    double slowestSingle = 0;
+    for (int play = 0; play < kPlays; ++play) {
+      PlayRun run("largest", 20, false);
+      double ms = 0;
+      size_t frame = 0;
+      for (; run.Frame(ms); ++frame) {
+        if (frame < 300) continue;
+        slowestSingle = std::max(slowestSingle, ms);
+        if (frame - 300 < fastest.size())
+          fastest[frame - 300] = std::min(fastest[frame - 300], ms);
+        else
+          fastest.push_back(ms);
+      }
+      state.counters["frames"] = static_cast<double>(frame);
+    }
+    state.counters["max_ms"] = fastest.empty() ? 0 : *std::max_element(fastest.begin(), fastest.end());
+    state.counters["max_single_play_ms"] = slowestSingle;
   }
 }
 BENCHMARK(BM_AutoplayLargestFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
