@@ -22,7 +22,16 @@ std::vector<Ref<Component>> Receivers(Collider& self) {
   return out;
 }
 
+// Hooks that some receiver of the collider's contacts overrides.
+uint8_t HooksOf(const Collider& c) {
+  uint8_t hooks = c.gameObject().contactHooks();
+  if (const Rigidbody* rb = c.attachedRigidbody()) hooks |= rb->gameObject().contactHooks();
+  return hooks;
+}
+
 void SendTrigger(Collider& self, Collider& other, Phase phase) {
+  // Where no receiver overrides a trigger hook, every call would be the empty default.
+  if (!(HooksOf(self) & Component::kTriggerHooks)) return;
   Ref<Collider> otherRef(&other);
   for (auto& r : Receivers(self)) {
     Component* c = r.get();
@@ -52,6 +61,7 @@ Collision MakeCollision(Collider& self, Collider& other, std::vector<ContactPoin
 }
 
 void SendCollision(Collider& self, const Collision& col, Phase phase) {
+  if (!(HooksOf(self) & Component::kCollisionHooks)) return;
   Ref<Collider> otherRef(col.collider);
   for (auto& r : Receivers(self)) {
     Component* c = r.get();
@@ -63,13 +73,6 @@ void SendCollision(Collider& self, const Collision& col, Phase phase) {
     else
       c->OnCollisionExit(col);
   }
-}
-
-// Hooks that some receiver of the collider's contacts overrides.
-uint8_t HooksOf(const Collider& c) {
-  uint8_t hooks = c.gameObject().contactHooks();
-  if (const Rigidbody* rb = c.attachedRigidbody()) hooks |= rb->gameObject().contactHooks();
-  return hooks;
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ void Physics::ResetSettings() {
 namespace {
 
 constexpr float kFarthest = 1e5f;
+// Bullet user index of a collider's own object (a body's object has its own index).
+constexpr int kColliderObject = 1;
 
 struct QueryFilter {
   int mask;
@@ -79,6 +81,14 @@ PhysicsWorld* ReadyWorld() {
   return w;
 }
 
+// A collider's own object that the filter would drop at its hit is not shape-tested: a
+// dropped hit leaves a query's closest fraction where it was, so the hits are the same. A
+// body's object holds parts of several layers and is judged hit by hit.
+bool Wanted(const QueryFilter& filter, const btBroadphaseProxy* proxy) {
+  const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+  return o->getUserIndex() != kColliderObject || filter.Accept(PhysicsWorld::ColliderOf(o, -1));
+}
+
 int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
 
 struct RayCallback : btCollisionWorld::RayResultCallback {
@@ -87,7 +97,7 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
   bool all = false;
   std::vector<RaycastHit> hits;
   explicit RayCallback(QueryFilter f) : filter(f) {}
-  bool needsCollision(btBroadphaseProxy*) const override { return true; }
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return Wanted(filter, proxy); }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     Collider* c = PhysicsWorld::ColliderOf(r.m_collisionObject, ChildIndex(r.m_localShapeInfo));
     if (!filter.Accept(c)) return m_closestHitFraction;
@@ -133,7 +143,7 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
   bool found = false;
   RaycastHit hit;
   explicit SweepCallback(QueryFilter f) : filter(f) {}
-  bool needsCollision(btBroadphaseProxy*) const override { return true; }
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return Wanted(filter, proxy); }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
     Collider* c = PhysicsWorld::ColliderOf(r.m_hitCollisionObject, ChildIndex(r.m_localShapeInfo));
     if (!filter.Accept(c) || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
