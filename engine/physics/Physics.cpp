@@ -224,6 +224,10 @@ std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, 
   w->bt().getBroadphase()->aabbTest(boxMin, boxMax, candidates);
 
   const QueryFilter filter = MakeFilter(layerMask, q);
+  // The box's core (its size less the margin) in its own frame, shrunk by a rounding allowance.
+  const btMatrix3x3& axes = boxPose.getBasis();
+  const btVector3 core = box.getHalfExtentsWithoutMargin() - btVector3(1e-3f, 1e-3f, 1e-3f) -
+                         boxPose.getOrigin().absolute() * 1e-5f;
   std::vector<Collider*> found;
   auto test = [&](Collider* c, const btCollisionShape* shape, const btTransform& pose) {
     if (!filter.Accept(c) || !shape->isConvex() || std::find(found.begin(), found.end(), c) != found.end())
@@ -231,6 +235,17 @@ std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, 
     btVector3 mn, mx;
     shape->getAabb(pose, mn, mx);
     if (!TestAabbAgainstAabb2(boxMin, boxMax, mn, mx)) return;
+    // A shape whose bounds lie within the box's core has its own core inside the box's, and
+    // the distance test below answers "inside" for every such pair: it is skipped.
+    const btVector3 centre = ((mn + mx) * 0.5f - boxPose.getOrigin()) * axes;
+    const btVector3 half = (mx - mn) * 0.5f;
+    bool inside = true;
+    for (int i = 0; i < 3 && inside; ++i)
+      inside = std::fabs(centre[i]) + axes.getColumn(i).absolute().dot(half) <= core[i];
+    if (inside) {
+      found.push_back(c);
+      return;
+    }
     btGjkEpaSolver2::sResults r;
     const auto* convex = static_cast<const btConvexShape*>(shape);
     const bool apart = btGjkEpaSolver2::Distance(&box, boxPose, convex, pose, btVector3(1, 0, 0), r);

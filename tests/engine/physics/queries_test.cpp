@@ -71,6 +71,12 @@ TEST_F(PhysicsQueries, BoxCastAndOverlapBox) {
   EXPECT_EQ(names(Physics::OverlapBox({0, 6, 0}, {0.2f, 0.2f, 0.2f}, Quaternion::identity(),
                                       Physics::AllLayers, QueryTriggerInteraction::Ignore)),
             (std::vector<std::string>{}));
+  // A turned box: what lies in its corner of the world-aligned bounds is outside it.
+  const Quaternion turned = Quaternion::Euler(0, 45, 0);
+  EXPECT_EQ(names(Physics::OverlapBox({0, 3, 0}, {1.2f, 1, 1.2f}, turned, 1 << 9)),
+            (std::vector<std::string>{"crate"}));
+  EXPECT_EQ(names(Physics::OverlapBox({1.6f, 3, 1.6f}, {1.2f, 1, 1.2f}, turned, 1 << 9)),
+            (std::vector<std::string>{}));
   // A moved static collider is found where it now is.
   crate->transform().SetPosition({4, 3, 4});
   EXPECT_EQ(names(Physics::OverlapBox({4, 3, 4}, {0.2f, 0.2f, 0.2f})), (std::vector<std::string>{"crate"}));
