@@ -76,6 +76,7 @@ class Collider : public Component, private TransformFollower {
   Rigidbody* body_ = nullptr;  // attachment resolved by the world
   int childIndex_ = -1;        // index in the body's compound shape, solid parts only
   int standaloneIndex_ = -1;   // place in the world's standalone list, when in it
+  bool awakeObject_ = false;   // its object is kept awake (a trigger riding on a body)
   // Pose of the collision shape in the world (centre applied), cached for change checks.
   Vector3 lastPos_{};
   Quaternion lastRot_{};

@@ -195,6 +195,10 @@ void PhysicsWorld::Remove(Collider* c) {
   c->childIndex_ = -1;
   c->standaloneIndex_ = -1;
   if (c->followed()) c->followed()->Unfollow(*c);
+  if (c->awakeObject_) {
+    c->awakeObject_ = false;
+    std::erase(awakeStandalones_, c);
+  }
   std::erase(colliders_, c);
   std::erase(standalones_, c);
   std::erase(bodyTriggers_, c);
@@ -262,7 +266,7 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
 void PhysicsWorld::SyncForQuery() {
   if (topologyDirty_ || layersDirty_) {
     Sync(Time::fixedDeltaTime());
-    world_->updateAabbs();
+    UpdateAwakeAabbs();
     aabbsFresh_ = true;
     return;
   }
@@ -276,9 +280,27 @@ void PhysicsWorld::SyncForQuery() {
   if (shapesChanged_ || Transform::AnyMoved() || standaloneLayers_ != GameObject::LayerChanges())
     SyncStandalones();
   if (!aabbsFresh_) {
-    world_->updateAabbs();
+    UpdateAwakeAabbs();
     aabbsFresh_ = true;
   }
+}
+
+// Bullet's own bounds pass (updateAabbs) refreshes the awake objects in its array order; the
+// course's static objects sleep from the moment they are added (see SyncStandalone), so only
+// bodies and the triggers riding on them can be awake. The same updates in the same order,
+// without a walk over the whole course.
+void PhysicsWorld::UpdateAwakeAabbs() {
+  awake_.clear();
+  for (Rigidbody* rb : bodies_)
+    if (rb->body_ && rb->body_->getBroadphaseHandle() && rb->body_->isActive())
+      awake_.push_back(rb->body_.get());
+  for (Collider* c : awakeStandalones_)
+    if (c->object_ && c->object_->getBroadphaseHandle() && c->object_->isActive())
+      awake_.push_back(c->object_.get());
+  std::sort(awake_.begin(), awake_.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
+    return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+  });
+  for (btCollisionObject* o : awake_) world_->updateSingleAabb(o);
 }
 
 void PhysicsWorld::Sync(float dt) {
@@ -337,6 +359,10 @@ void PhysicsWorld::ResolveAttachments() {
     } else if (!standalone && c->object_) {
       RemoveObject(c->object_.get(), false);
       c->object_.reset();
+      if (c->awakeObject_) {
+        c->awakeObject_ = false;
+        std::erase(awakeStandalones_, c);
+      }
     }
     if (standalone) {
       c->standaloneIndex_ = static_cast<int>(standalones_.size());

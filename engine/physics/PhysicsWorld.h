@@ -66,6 +66,7 @@ class PhysicsWorld : public FrameSystem {
   void SyncBody(Rigidbody& rb, float dt);
   void SyncStandalone(Collider& c);
   void SyncStandalones();
+  void UpdateAwakeAabbs();
   void AddObject(btCollisionObject* o, bool isBody);
   void RemoveObject(btCollisionObject* o, bool isBody);
   void WriteBack();
@@ -90,6 +91,10 @@ class PhysicsWorld : public FrameSystem {
   // What the moved list handed over, and those colliders in the standalone order.
   std::vector<TransformFollower*> movedFollowers_;
   std::vector<Collider*> movedColliders_;
+  // The standalone colliders whose object is kept awake, and the awake objects of one
+  // bounds pass.
+  std::vector<Collider*> awakeStandalones_;
+  std::vector<btCollisionObject*> awake_;
   std::vector<Rigidbody*> bodies_;
   ContactTracker contacts_;
   bool topologyDirty_ = true;

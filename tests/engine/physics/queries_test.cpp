@@ -110,6 +110,25 @@ TEST_F(PhysicsQueries, StaticCollidersMovedThroughTheHierarchyAreFoundWhereTheyA
   EXPECT_FALSE(hitAt(30));
 }
 
+// Between steps a query refreshes the bounds of what is awake only: a falling body and the
+// trigger riding on it are found where the last step left them.
+TEST_F(PhysicsQueries, BodiesAndTheirTriggersAreFoundWhereTheLastStepLeftThem) {
+  GameObject* faller = Box("faller", {30, 10, 0}, {1, 1, 1});
+  Body(faller);
+  GameObject* sensor = Box("sensor", {30, 10, 0}, {0.5f, 0.5f, 0.5f}, true);
+  sensor->transform().SetParent(&faller->transform());
+  for (int i = 0; i < 30; ++i) rt.Frame(0.02f);
+  const float y = faller->transform().position().y;
+  ASSERT_LT(y, 9.0f);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({25, y, 0}, Vector3::right(), hit, 10, Physics::AllLayers,
+                               QueryTriggerInteraction::Ignore));
+  EXPECT_EQ(hit.collider->gameObject().name(), "faller");
+  const auto inside = Physics::OverlapBox({30, y, 0}, {0.1f, 0.1f, 0.1f}, Quaternion::identity(),
+                                          Physics::AllLayers, QueryTriggerInteraction::Collide);
+  EXPECT_EQ(inside.size(), 2u);
+}
+
 TEST_F(PhysicsQueries, ClosestPointAndLayerNames) {
   const Vector3 p = crate->GetComponent<Collider>()->ClosestPoint({3, 3, 0});
   EXPECT_NEAR(p.x, 0.5f, 1e-3f);
