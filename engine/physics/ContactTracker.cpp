@@ -14,10 +14,13 @@ bool Live(const Collider* c) { return c && c->isActiveAndEnabled(); }
 
 // Components of the collider's object, then of its body's object when that differs.
 std::vector<Ref<Component>> Receivers(Collider& self) {
+  Rigidbody* rb = self.attachedRigidbody();
+  if (rb && &rb->gameObject() == &self.gameObject()) rb = nullptr;
   std::vector<Ref<Component>> out;
+  out.reserve(self.gameObject().components().size() + (rb ? rb->gameObject().components().size() : 0));
   for (const auto& c : self.gameObject().components())
     if (!c->gameObject().destroyed()) out.emplace_back(c.get());
-  if (Rigidbody* rb = self.attachedRigidbody(); rb && &rb->gameObject() != &self.gameObject())
+  if (rb)
     for (const auto& c : rb->gameObject().components()) out.emplace_back(c.get());
   return out;
 }
