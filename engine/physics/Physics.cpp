@@ -198,6 +198,38 @@ bool Physics::BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, Ra
 }
 
 namespace {
+// Tests of the overlap query allow this much (and a little more far out) for rounding.
+btVector3 Allowance(const btVector3& at) { return btVector3(1e-3f, 1e-3f, 1e-3f) + at.absolute() * 1e-5f; }
+
+// A box's core (its size less the margin), shrunk by the rounding allowance.
+struct Core {
+  btTransform pose;
+  btVector3 half;
+  btVector3 Nearest(const btVector3& p) const {
+    btVector3 local = (p - pose.getOrigin()) * pose.getBasis();
+    local.setMax(-half);
+    local.setMin(half);
+    return pose.getBasis() * local + pose.getOrigin();
+  }
+  bool Holds(const btVector3& p) const {
+    const btVector3 local = ((p - pose.getOrigin()) * pose.getBasis()).absolute();
+    return local.x() <= half.x() && local.y() <= half.y() && local.z() <= half.z();
+  }
+};
+
+// A point found inside both shrunk cores (projecting back and forth between them) lies in
+// both true cores with room to spare: the distance test answers "inside" for such a pair.
+bool CoresMeet(const Core& a, const Core& b) {
+  btVector3 p = b.pose.getOrigin();
+  for (int i = 0; i < 3; ++i) {
+    p = a.Nearest(p);
+    if (b.Holds(p)) return true;
+    p = b.Nearest(p);
+    if (a.Holds(p)) return true;
+  }
+  return false;
+}
+
 struct AabbCandidates : btBroadphaseAabbCallback {
   std::vector<const btCollisionObject*> objects;
   bool process(const btBroadphaseProxy* proxy) override {
@@ -226,8 +258,8 @@ std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, 
   const QueryFilter filter = MakeFilter(layerMask, q);
   // The box's core (its size less the margin) in its own frame, shrunk by a rounding allowance.
   const btMatrix3x3& axes = boxPose.getBasis();
-  const btVector3 core = box.getHalfExtentsWithoutMargin() - btVector3(1e-3f, 1e-3f, 1e-3f) -
-                         boxPose.getOrigin().absolute() * 1e-5f;
+  const btVector3 core = box.getHalfExtentsWithoutMargin() - Allowance(boxPose.getOrigin());
+  const Core boxCore{boxPose, core};
   std::vector<Collider*> found;
   auto test = [&](Collider* c, const btCollisionShape* shape, const btTransform& pose) {
     if (!filter.Accept(c) || !shape->isConvex() || std::find(found.begin(), found.end(), c) != found.end())
@@ -242,6 +274,12 @@ std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, 
     bool inside = true;
     for (int i = 0; i < 3 && inside; ++i)
       inside = std::fabs(centre[i]) + axes.getColumn(i).absolute().dot(half) <= core[i];
+    // Most of what the conveyors meet is boxes, which meet the box when a shared point shows.
+    if (!inside && shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+      const btVector3 other =
+          static_cast<const btBoxShape*>(shape)->getHalfExtentsWithoutMargin() - Allowance(pose.getOrigin());
+      inside = other.x() > 0 && other.y() > 0 && other.z() > 0 && CoresMeet(boxCore, Core{pose, other});
+    }
     if (inside) {
       found.push_back(c);
       return;

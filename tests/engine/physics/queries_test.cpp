@@ -77,6 +77,12 @@ TEST_F(PhysicsQueries, BoxCastAndOverlapBox) {
             (std::vector<std::string>{"crate"}));
   EXPECT_EQ(names(Physics::OverlapBox({1.6f, 3, 1.6f}, {1.2f, 1, 1.2f}, turned, 1 << 9)),
             (std::vector<std::string>{}));
+  // Boxes reaching into the query box from outside it, and one a hair short of it.
+  GameObject* board = Box("board", {20, 0, 0}, {6, 0.1f, 0.4f});
+  board->transform().SetRotation(Quaternion::Euler(0, 30, 20));
+  Box("beam", {20, 1.2f, 0}, {0.5f, 0.5f, 8});
+  Box("short", {22.06f, 0, 0}, {2, 2, 2});
+  EXPECT_EQ(names(Physics::OverlapBox({20, 0, 0}, {1, 1, 1})), (std::vector<std::string>{"board", "beam"}));
   // A moved static collider is found where it now is.
   crate->transform().SetPosition({4, 3, 4});
   EXPECT_EQ(names(Physics::OverlapBox({4, 3, 4}, {0.2f, 0.2f, 0.2f})), (std::vector<std::string>{"crate"}));
