@@ -175,10 +175,6 @@ class Transform {
   Transform* parent_ = nullptr;
   uint64_t stamp_ = ++clock_;
   mutable uint64_t chainStamp_ = 0, chainClock_ = 0;
-  // Followers on this transform, and their number here and below (subtrees without any
-  // are not walked when a write lists them).
-  TransformFollower* followers_ = nullptr;
-  uint32_t followedBelow_ = 0;
 
   std::vector<Transform*> children_;
   Vector3 localPosition_{};
@@ -189,6 +185,10 @@ class Transform {
   mutable Matrix4x4 cachedWorld_;
   mutable Quaternion cachedRotation_;
   mutable Vector3 cachedScale_;
+  // Followers on this transform, and their number here and below (subtrees without any
+  // are not walked when a write lists them). After the values the sync reads most.
+  uint32_t followedBelow_ = 0;
+  TransformFollower* followers_ = nullptr;
   void Refresh() const;
   static inline uint64_t clock_ = 0;
   static inline std::vector<TransformFollower*> moved_;
