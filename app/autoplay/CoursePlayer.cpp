@@ -211,6 +211,17 @@ void CoursePlayer::PrintTotals(JsonLines& out) {
                {"realTimeFactor", JsonLines::Number(static_cast<float>(simSeconds_ / safeWall))}}}});
 }
 
+engine::GameObject* CoursePlayer::Knife() {
+  // A scene holds one knife: it is looked for again (over every object) only once the one
+  // found is gone, switched off or renamed.
+  engine::GameObject* knife = knife_.get();
+  if (!knife || knife->destroyed() || !knife->activeInHierarchy() || knife->name() != "Knife") {
+    knife = engine::GameObject::Find("Knife");
+    knife_ = knife;
+  }
+  return knife;
+}
+
 bool CoursePlayer::Frame(GameHost& host, JsonLines& out, std::string& error) {
   const double dt = engine::Time::unscaledDeltaTime();
   ++frames_;
@@ -333,7 +344,7 @@ bool CoursePlayer::Frame(GameHost& host, JsonLines& out, std::string& error) {
         }
         return true;
       }
-      engine::GameObject* knife = engine::GameObject::Find("Knife");
+      engine::GameObject* knife = Knife();
       if (knife && pilot_.Decide(*knife, static_cast<float>(engine::Time::deltaTime()))) Tap(host, true);
       return true;
     }

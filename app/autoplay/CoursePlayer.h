@@ -17,6 +17,7 @@
 #include "app/Autoplayer.h"
 #include "app/autoplay/KnifePilot.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/Object.h"
 #include "engine/core/Random.h"
 
 namespace app::autoplay {
@@ -44,6 +45,8 @@ class CoursePlayer : public Autoplayer {
   bool Stuck(const char* what, std::string& error);
   bool MenuStuck(std::string& error);
   bool Showing(GameHost& host, const char* name);
+  // The active object named "Knife", as GameObject::Find gives it.
+  engine::GameObject* Knife();
 
   KnifePilot pilot_{1};
   engine::Rng choice_{1};
@@ -79,6 +82,7 @@ class CoursePlayer : public Autoplayer {
   bool wheelAsked_ = false;
   double wheelSeen_ = -1;
   std::set<std::string> opened_;
+  engine::Ref<engine::GameObject> knife_;
   engine::Subscription events_;
   std::chrono::steady_clock::time_point wallStart_;
 };

@@ -22,6 +22,17 @@ constexpr float kReach = 0.7f;
 constexpr float kMinTapGap = 0.18f;
 // How far from a plank's lip a landing must be to stay on it.
 constexpr float kEdgeMargin = 0.35f;
+// std::lround (halves away from zero) without the library call: the forecast asks for a
+// sample at every step of every flight it plays out. x - trunc(x) is exact in float.
+long RoundToLong(float x) {
+  long i = static_cast<long>(x);
+  const float frac = x - static_cast<float>(i);
+  if (frac >= 0.5f)
+    ++i;
+  else if (frac <= -0.5f)
+    --i;
+  return i;
+}
 }  // namespace
 
 void KnifePilot::Reset() {
@@ -66,7 +77,7 @@ void KnifePilot::Survey(float fromZ, float toZ) {
 
 const KnifePilot::Sample& KnifePilot::At(float z) const {
   static const Sample kNothing{};
-  const long i = std::lround((z - surveyZ0_) / kSurveyStep);
+  const long i = RoundToLong((z - surveyZ0_) / kSurveyStep);
   if (i < 0 || i >= static_cast<long>(survey_.size())) return kNothing;
   return survey_[static_cast<size_t>(i)];
 }

@@ -6,6 +6,62 @@
 
 namespace engine {
 
+TransformFollower::~TransformFollower() {
+  if (followed_) followed_->Forget(*this);
+}
+
+// A destroyed object has left its parent and children by now; only what the teardown
+// of its components left behind is let go here.
+Transform::~Transform() {
+  while (followers_) Forget(*followers_);
+}
+
+void Transform::Forget(TransformFollower& f) {
+  for (TransformFollower** p = &followers_; *p; p = &(*p)->nextFollower_)
+    if (*p == &f) {
+      *p = f.nextFollower_;
+      break;
+    }
+  f.followed_ = nullptr;
+  f.nextFollower_ = nullptr;
+  if (f.moveListed_) {
+    f.moveListed_ = false;
+    std::erase(moved_, &f);
+  }
+}
+
+void Transform::Follow(TransformFollower& f) {
+  if (f.followed_ == this) return;
+  if (f.followed_) f.followed_->Unfollow(f);
+  f.followed_ = this;
+  f.nextFollower_ = followers_;
+  followers_ = &f;
+  ++followedBelow_;
+  CountUp(1);
+}
+
+void Transform::Unfollow(TransformFollower& f) {
+  if (f.followed_ != this) return;
+  Forget(f);
+  --followedBelow_;
+  CountUp(-1);
+}
+
+void Transform::CountUp(int64_t n) {
+  for (Transform* t = parent_; t; t = t->parent_)
+    t->followedBelow_ = static_cast<uint32_t>(t->followedBelow_ + n);
+}
+
+void Transform::ListMoved() {
+  for (TransformFollower* f = followers_; f; f = f->nextFollower_)
+    if (!f->moveListed_) {
+      f->moveListed_ = true;
+      moved_.push_back(f);
+    }
+  for (Transform* c : children_)
+    if (c->followedBelow_) c->ListMoved();
+}
+
 void Transform::Refresh() const {
   const uint64_t stamp = ChainStamp();
   if (stamp == cachedStamp_) return;
@@ -58,14 +114,18 @@ void Transform::Translate(Vector3 delta, bool worldSpace) {
 
 void Transform::Rotate(Vector3 euler, bool worldSpace) {
   const Quaternion r = Quaternion::Euler(euler);
-  if (worldSpace) SetRotation(r * rotation());
-  else SetLocalRotation(localRotation_ * r);
+  if (worldSpace)
+    SetRotation(r * rotation());
+  else
+    SetLocalRotation(localRotation_ * r);
 }
 
 void Transform::Rotate(Vector3 axis, float degrees, bool worldSpace) {
   const Quaternion r = Quaternion::AngleAxis(degrees, axis);
-  if (worldSpace) SetRotation(r * rotation());
-  else SetLocalRotation(localRotation_ * r);
+  if (worldSpace)
+    SetRotation(r * rotation());
+  else
+    SetLocalRotation(localRotation_ * r);
 }
 
 void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
@@ -83,14 +143,21 @@ void Transform::Detach() {
   if (!parent_) return;
   auto& sib = parent_->children_;
   sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+  if (followedBelow_) CountUp(-static_cast<int64_t>(followedBelow_));
   parent_ = nullptr;
   stamp_ = ++clock_;
+  if (followedBelow_) ListMoved();
 }
 
 void Transform::DetachChildren() {
   for (Transform* c : children_) {
+    if (c->followedBelow_) {
+      followedBelow_ -= c->followedBelow_;
+      CountUp(-static_cast<int64_t>(c->followedBelow_));
+    }
     c->parent_ = nullptr;
     c->stamp_ = ++clock_;
+    if (c->followedBelow_) c->ListMoved();
   }
   children_.clear();
 }
@@ -104,6 +171,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Detach();
   parent_ = parent;
   stamp_ = ++clock_;  // a new chain: no reading taken before holds
+  if (followedBelow_) CountUp(followedBelow_);
   if (parent_) {
     // Most parents hold a few children: one block instead of a regrowth for each.
     if (parent_->children_.capacity() == 0) parent_->children_.reserve(4);
@@ -113,7 +181,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(wp) : wp;
     localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * wr).normalized() : wr;
     const Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
-    localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z};
+    localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
+                   ps.z != 0 ? ws.z / ps.z : ws.z};
   }
   Changed();
   owner_->HierarchyActivationChanged(wasActive);

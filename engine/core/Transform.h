@@ -16,10 +16,31 @@
 namespace engine {
 
 class GameObject;
+class Transform;
+
+// Something that follows a transform's world pose (the physics world's own collision
+// objects). While it follows one (Transform::Follow), every change of that pose, by a write
+// to the transform or to one above it or by a reparenting, lists it once in the moved list
+// until Transform::TakeMoved hands it over, so a sync looks at what moved alone.
+class TransformFollower {
+ public:
+  TransformFollower() = default;
+  ~TransformFollower();
+  TransformFollower(const TransformFollower&) = delete;
+  TransformFollower& operator=(const TransformFollower&) = delete;
+  Transform* followed() const { return followed_; }
+
+ private:
+  friend class Transform;
+  Transform* followed_ = nullptr;
+  TransformFollower* nextFollower_ = nullptr;  // the next one on the same transform
+  bool moveListed_ = false;
+};
 
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(&owner) {}
+  ~Transform();
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
@@ -110,15 +131,38 @@ class Transform {
     return chainStamp_;
   }
 
+  // Starts or stops listing `f` when this transform's world pose changes. A follower
+  // follows one transform at a time.
+  void Follow(TransformFollower& f);
+  void Unfollow(TransformFollower& f);
+  // Whether a follower is listed, and the listed ones handed over (in the order their
+  // moves came), unlisting them.
+  static bool AnyMoved() { return !moved_.empty(); }
+  static void TakeMoved(std::vector<TransformFollower*>& out) {
+    out.swap(moved_);
+    moved_.clear();
+    for (TransformFollower* f : out) f->moveListed_ = false;
+  }
+
  private:
   friend class GameObject;
   friend class Runtime;
+  friend class TransformFollower;
   // A write of the very value already there (to the bit) moves nothing, so it leaves the
   // stamp, and with it every cache and physics sync, alone.
   void Changed(bool moved = true) {
-    if (moved) stamp_ = ++clock_;
+    if (moved) {
+      stamp_ = ++clock_;
+      if (followedBelow_) ListMoved();
+    }
     if (onChanged) onChanged();
   }
+  // Lists the followers of this transform and of everything below it.
+  void ListMoved();
+  // Unlinks `f` and takes it off the moved list, leaving the counts above alone (teardown).
+  void Forget(TransformFollower& f);
+  // Adds `n` followers to the counts of every transform above this one.
+  void CountUp(int64_t n);
   template <class V>
   static bool SameBits(const V& a, const V& b) {
     return std::memcmp(&a, &b, sizeof(V)) == 0;
@@ -141,8 +185,13 @@ class Transform {
   mutable Matrix4x4 cachedWorld_;
   mutable Quaternion cachedRotation_;
   mutable Vector3 cachedScale_;
+  // Followers on this transform, and their number here and below (subtrees without any
+  // are not walked when a write lists them). After the values the sync reads most.
+  uint32_t followedBelow_ = 0;
+  TransformFollower* followers_ = nullptr;
   void Refresh() const;
   static inline uint64_t clock_ = 0;
+  static inline std::vector<TransformFollower*> moved_;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/core/Bounds.h"
 #include "engine/core/Component.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/PhysicsTypes.h"
 
 class btCollisionObject;
@@ -17,7 +18,8 @@ namespace engine {
 
 class PhysicsWorld;
 
-class Collider : public Component {
+// A standalone collider follows its transform: the sync finds it on the moved list.
+class Collider : public Component, private TransformFollower {
  public:
   Collider();
   ~Collider() override;
@@ -73,6 +75,8 @@ class Collider : public Component {
   std::unique_ptr<btCollisionObject> object_;
   Rigidbody* body_ = nullptr;  // attachment resolved by the world
   int childIndex_ = -1;        // index in the body's compound shape, solid parts only
+  int standaloneIndex_ = -1;   // place in the world's standalone list, when in it
+  bool awakeObject_ = false;   // its object is kept awake (a trigger riding on a body)
   // Pose of the collision shape in the world (centre applied), cached for change checks.
   Vector3 lastPos_{};
   Quaternion lastRot_{};

@@ -14,15 +14,27 @@ bool Live(const Collider* c) { return c && c->isActiveAndEnabled(); }
 
 // Components of the collider's object, then of its body's object when that differs.
 std::vector<Ref<Component>> Receivers(Collider& self) {
+  Rigidbody* rb = self.attachedRigidbody();
+  if (rb && &rb->gameObject() == &self.gameObject()) rb = nullptr;
   std::vector<Ref<Component>> out;
+  out.reserve(self.gameObject().components().size() + (rb ? rb->gameObject().components().size() : 0));
   for (const auto& c : self.gameObject().components())
     if (!c->gameObject().destroyed()) out.emplace_back(c.get());
-  if (Rigidbody* rb = self.attachedRigidbody(); rb && &rb->gameObject() != &self.gameObject())
+  if (rb)
     for (const auto& c : rb->gameObject().components()) out.emplace_back(c.get());
   return out;
 }
 
+// Hooks that some receiver of the collider's contacts overrides.
+uint8_t HooksOf(const Collider& c) {
+  uint8_t hooks = c.gameObject().contactHooks();
+  if (const Rigidbody* rb = c.attachedRigidbody()) hooks |= rb->gameObject().contactHooks();
+  return hooks;
+}
+
 void SendTrigger(Collider& self, Collider& other, Phase phase) {
+  // Where no receiver overrides a trigger hook, every call would be the empty default.
+  if (!(HooksOf(self) & Component::kTriggerHooks)) return;
   Ref<Collider> otherRef(&other);
   for (auto& r : Receivers(self)) {
     Component* c = r.get();
@@ -52,6 +64,7 @@ Collision MakeCollision(Collider& self, Collider& other, std::vector<ContactPoin
 }
 
 void SendCollision(Collider& self, const Collision& col, Phase phase) {
+  if (!(HooksOf(self) & Component::kCollisionHooks)) return;
   Ref<Collider> otherRef(col.collider);
   for (auto& r : Receivers(self)) {
     Component* c = r.get();
@@ -63,13 +76,6 @@ void SendCollision(Collider& self, const Collision& col, Phase phase) {
     else
       c->OnCollisionExit(col);
   }
-}
-
-// Hooks that some receiver of the collider's contacts overrides.
-uint8_t HooksOf(const Collider& c) {
-  uint8_t hooks = c.gameObject().contactHooks();
-  if (const Rigidbody* rb = c.attachedRigidbody()) hooks |= rb->gameObject().contactHooks();
-  return hooks;
 }
 
 }  // namespace

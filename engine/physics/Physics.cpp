@@ -56,6 +56,8 @@ void Physics::ResetSettings() {
 namespace {
 
 constexpr float kFarthest = 1e5f;
+// Bullet user index of a collider's own object (a body's object has its own index).
+constexpr int kColliderObject = 1;
 
 struct QueryFilter {
   int mask;
@@ -79,6 +81,14 @@ PhysicsWorld* ReadyWorld() {
   return w;
 }
 
+// A collider's own object that the filter would drop at its hit is not shape-tested: a
+// dropped hit leaves a query's closest fraction where it was, so the hits are the same. A
+// body's object holds parts of several layers and is judged hit by hit.
+bool Wanted(const QueryFilter& filter, const btBroadphaseProxy* proxy) {
+  const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+  return o->getUserIndex() != kColliderObject || filter.Accept(PhysicsWorld::ColliderOf(o, -1));
+}
+
 int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
 
 struct RayCallback : btCollisionWorld::RayResultCallback {
@@ -87,7 +97,7 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
   bool all = false;
   std::vector<RaycastHit> hits;
   explicit RayCallback(QueryFilter f) : filter(f) {}
-  bool needsCollision(btBroadphaseProxy*) const override { return true; }
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return Wanted(filter, proxy); }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     Collider* c = PhysicsWorld::ColliderOf(r.m_collisionObject, ChildIndex(r.m_localShapeInfo));
     if (!filter.Accept(c)) return m_closestHitFraction;
@@ -133,7 +143,7 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
   bool found = false;
   RaycastHit hit;
   explicit SweepCallback(QueryFilter f) : filter(f) {}
-  bool needsCollision(btBroadphaseProxy*) const override { return true; }
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return Wanted(filter, proxy); }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
     Collider* c = PhysicsWorld::ColliderOf(r.m_hitCollisionObject, ChildIndex(r.m_localShapeInfo));
     if (!filter.Accept(c) || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
@@ -188,6 +198,38 @@ bool Physics::BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, Ra
 }
 
 namespace {
+// Tests of the overlap query allow this much (and a little more far out) for rounding.
+btVector3 Allowance(const btVector3& at) { return btVector3(1e-3f, 1e-3f, 1e-3f) + at.absolute() * 1e-5f; }
+
+// A box's core (its size less the margin), shrunk by the rounding allowance.
+struct Core {
+  btTransform pose;
+  btVector3 half;
+  btVector3 Nearest(const btVector3& p) const {
+    btVector3 local = (p - pose.getOrigin()) * pose.getBasis();
+    local.setMax(-half);
+    local.setMin(half);
+    return pose.getBasis() * local + pose.getOrigin();
+  }
+  bool Holds(const btVector3& p) const {
+    const btVector3 local = ((p - pose.getOrigin()) * pose.getBasis()).absolute();
+    return local.x() <= half.x() && local.y() <= half.y() && local.z() <= half.z();
+  }
+};
+
+// A point found inside both shrunk cores (projecting back and forth between them) lies in
+// both true cores with room to spare: the distance test answers "inside" for such a pair.
+bool CoresMeet(const Core& a, const Core& b) {
+  btVector3 p = b.pose.getOrigin();
+  for (int i = 0; i < 3; ++i) {
+    p = a.Nearest(p);
+    if (b.Holds(p)) return true;
+    p = b.Nearest(p);
+    if (a.Holds(p)) return true;
+  }
+  return false;
+}
+
 struct AabbCandidates : btBroadphaseAabbCallback {
   std::vector<const btCollisionObject*> objects;
   bool process(const btBroadphaseProxy* proxy) override {
@@ -214,6 +256,10 @@ std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, 
   w->bt().getBroadphase()->aabbTest(boxMin, boxMax, candidates);
 
   const QueryFilter filter = MakeFilter(layerMask, q);
+  // The box's core (its size less the margin) in its own frame, shrunk by a rounding allowance.
+  const btMatrix3x3& axes = boxPose.getBasis();
+  const btVector3 core = box.getHalfExtentsWithoutMargin() - Allowance(boxPose.getOrigin());
+  const Core boxCore{boxPose, core};
   std::vector<Collider*> found;
   auto test = [&](Collider* c, const btCollisionShape* shape, const btTransform& pose) {
     if (!filter.Accept(c) || !shape->isConvex() || std::find(found.begin(), found.end(), c) != found.end())
@@ -221,6 +267,23 @@ std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, 
     btVector3 mn, mx;
     shape->getAabb(pose, mn, mx);
     if (!TestAabbAgainstAabb2(boxMin, boxMax, mn, mx)) return;
+    // A shape whose bounds lie within the box's core has its own core inside the box's, and
+    // the distance test below answers "inside" for every such pair: it is skipped.
+    const btVector3 centre = ((mn + mx) * 0.5f - boxPose.getOrigin()) * axes;
+    const btVector3 half = (mx - mn) * 0.5f;
+    bool inside = true;
+    for (int i = 0; i < 3 && inside; ++i)
+      inside = std::fabs(centre[i]) + axes.getColumn(i).absolute().dot(half) <= core[i];
+    // Most of what the conveyors meet is boxes, which meet the box when a shared point shows.
+    if (!inside && shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+      const btVector3 other =
+          static_cast<const btBoxShape*>(shape)->getHalfExtentsWithoutMargin() - Allowance(pose.getOrigin());
+      inside = other.x() > 0 && other.y() > 0 && other.z() > 0 && CoresMeet(boxCore, Core{pose, other});
+    }
+    if (inside) {
+      found.push_back(c);
+      return;
+    }
     btGjkEpaSolver2::sResults r;
     const auto* convex = static_cast<const btConvexShape*>(shape);
     const bool apart = btGjkEpaSolver2::Distance(&box, boxPose, convex, pose, btVector3(1, 0, 0), r);

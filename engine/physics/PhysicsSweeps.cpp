@@ -105,9 +105,10 @@ btTransform PoseOf(Vector3 pos, const float* m) {
 // trigger between two steps. Moving triggers, and the parts of bodies moving faster than
 // their continuous-collision threshold, are swept over the step to catch those.
 void PhysicsWorld::SweepMovers() {
+  // The triggers riding on bodies, in the standalone order (kept by the attachment pass).
   std::vector<Collider*> bodyTriggers;
-  for (Collider* c : standalones_)
-    if (c->body_ && c->isTrigger_ && c->shape_) bodyTriggers.push_back(c);
+  for (Collider* c : bodyTriggers_)
+    if (c->shape_) bodyTriggers.push_back(c);
   for (Rigidbody* rb : bodies_) {
     if (!rb->body_) continue;
     const btRigidBody& b = *rb->body_;

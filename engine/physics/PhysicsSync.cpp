@@ -232,7 +232,15 @@ void PhysicsWorld::SyncStandalone(Collider& c) {
     AddObject(&o, false);
     // Static parts sleep so resting bodies cost nothing against them; a body's trigger
     // stays awake to keep reporting.
-    o.forceActivationState(c.body_ ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    const bool awake = c.body_ != nullptr;
+    o.forceActivationState(awake ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    if (awake != c.awakeObject_) {
+      c.awakeObject_ = awake;
+      if (awake)
+        awakeStandalones_.push_back(&c);
+      else
+        std::erase(awakeStandalones_, &c);
+    }
   } else if (moved) {
     o.setWorldTransform(bt::T(p, q));
     world_->updateSingleAabb(&o);

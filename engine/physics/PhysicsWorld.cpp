@@ -193,8 +193,15 @@ void PhysicsWorld::Remove(Collider* c) {
   }
   c->body_ = nullptr;
   c->childIndex_ = -1;
+  c->standaloneIndex_ = -1;
+  if (c->followed()) c->followed()->Unfollow(*c);
+  if (c->awakeObject_) {
+    c->awakeObject_ = false;
+    std::erase(awakeStandalones_, c);
+  }
   std::erase(colliders_, c);
   std::erase(standalones_, c);
+  std::erase(bodyTriggers_, c);
   topologyDirty_ = true;
 }
 
@@ -259,7 +266,7 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
 void PhysicsWorld::SyncForQuery() {
   if (topologyDirty_ || layersDirty_) {
     Sync(Time::fixedDeltaTime());
-    world_->updateAabbs();
+    UpdateAwakeAabbs();
     aabbsFresh_ = true;
     return;
   }
@@ -270,13 +277,30 @@ void PhysicsWorld::SyncForQuery() {
     SyncBody(*rb, Time::fixedDeltaTime());
     if (rb->body_ && aabbsFresh_) world_->updateSingleAabb(rb->body_.get());
   }
-  if (shapesChanged_ || standaloneClock_ != Transform::WriteClock() ||
-      standaloneLayers_ != GameObject::LayerChanges())
+  if (shapesChanged_ || Transform::AnyMoved() || standaloneLayers_ != GameObject::LayerChanges())
     SyncStandalones();
   if (!aabbsFresh_) {
-    world_->updateAabbs();
+    UpdateAwakeAabbs();
     aabbsFresh_ = true;
   }
+}
+
+// Bullet's own bounds pass (updateAabbs) refreshes the awake objects in its array order; the
+// course's static objects sleep from the moment they are added (see SyncStandalone), so only
+// bodies and the triggers riding on them can be awake. The same updates in the same order,
+// without a walk over the whole course.
+void PhysicsWorld::UpdateAwakeAabbs() {
+  awake_.clear();
+  for (Rigidbody* rb : bodies_)
+    if (rb->body_ && rb->body_->getBroadphaseHandle() && rb->body_->isActive())
+      awake_.push_back(rb->body_.get());
+  for (Collider* c : awakeStandalones_)
+    if (c->object_ && c->object_->getBroadphaseHandle() && c->object_->isActive())
+      awake_.push_back(c->object_.get());
+  std::sort(awake_.begin(), awake_.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
+    return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+  });
+  for (btCollisionObject* o : awake_) world_->updateSingleAabb(o);
 }
 
 void PhysicsWorld::Sync(float dt) {
@@ -292,15 +316,25 @@ void PhysicsWorld::Sync(float dt) {
 }
 
 void PhysicsWorld::SyncStandalones() {
-  // Nothing but a write can then have moved a collider off its synced state; most of the
-  // course's colliders are not written, and their chain stamp shows it.
+  // Nothing but a write can then have moved a collider off its synced state, and every
+  // collider a write moved is on the moved list: the pass costs what moved, not the course.
   const bool onlyWrites = !shapesChanged_ && standaloneLayers_ == GameObject::LayerChanges();
-  // Taken first: a write during the pass shows at the next query.
-  standaloneClock_ = Transform::WriteClock();
   standaloneLayers_ = GameObject::LayerChanges();
   shapesChanged_ = false;
-  for (Collider* c : standalones_)
-    if (!(onlyWrites && c->transform().ChainStamp() == c->syncedStamp_)) SyncStandalone(*c);
+  Transform::TakeMoved(movedFollowers_);
+  if (!onlyWrites) {
+    for (Collider* c : standalones_) SyncStandalone(*c);
+    return;
+  }
+  movedColliders_.clear();
+  for (TransformFollower* f : movedFollowers_) movedColliders_.push_back(static_cast<Collider*>(f));
+  // In the standalone order, as a pass over them all meets them: Bullet's broadphase tree
+  // and the order of its pairs follow the order of the updates.
+  if (movedColliders_.size() > 1)
+    std::sort(movedColliders_.begin(), movedColliders_.end(),
+              [](const Collider* a, const Collider* b) { return a->standaloneIndex_ < b->standaloneIndex_; });
+  for (Collider* c : movedColliders_)
+    if (c->transform().ChainStamp() != c->syncedStamp_) SyncStandalone(*c);
 }
 
 void PhysicsWorld::ResolveAttachments() {
@@ -308,6 +342,7 @@ void PhysicsWorld::ResolveAttachments() {
   shapesChanged_ = true;  // new standalone objects, owners changed
   std::vector<std::vector<Collider*>> parts(bodies_.size());
   standalones_.clear();
+  bodyTriggers_.clear();
   for (Collider* c : colliders_) {
     Rigidbody* rb = nullptr;
     for (const Transform* t = &c->transform(); t && !rb; t = t->parent())
@@ -324,8 +359,20 @@ void PhysicsWorld::ResolveAttachments() {
     } else if (!standalone && c->object_) {
       RemoveObject(c->object_.get(), false);
       c->object_.reset();
+      if (c->awakeObject_) {
+        c->awakeObject_ = false;
+        std::erase(awakeStandalones_, c);
+      }
     }
-    if (standalone) standalones_.push_back(c);
+    if (standalone) {
+      c->standaloneIndex_ = static_cast<int>(standalones_.size());
+      standalones_.push_back(c);
+      if (rb) bodyTriggers_.push_back(c);
+      c->transform().Follow(*c);
+    } else {
+      c->standaloneIndex_ = -1;
+      if (c->followed()) c->followed()->Unfollow(*c);
+    }
     if (!standalone) {
       const auto idx = std::find(bodies_.begin(), bodies_.end(), rb) - bodies_.begin();
       parts[idx].push_back(c);

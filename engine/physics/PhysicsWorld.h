@@ -66,6 +66,7 @@ class PhysicsWorld : public FrameSystem {
   void SyncBody(Rigidbody& rb, float dt);
   void SyncStandalone(Collider& c);
   void SyncStandalones();
+  void UpdateAwakeAabbs();
   void AddObject(btCollisionObject* o, bool isBody);
   void RemoveObject(btCollisionObject* o, bool isBody);
   void WriteBack();
@@ -83,18 +84,27 @@ class PhysicsWorld : public FrameSystem {
   std::unique_ptr<Bullet> bullet_;
   btDiscreteDynamicsWorld* world_ = nullptr;
   std::vector<Collider*> colliders_;
-  // Those of them with an object of their own (static colliders, triggers), in that order.
+  // Those of them with an object of their own (static colliders, triggers), in that order,
+  // and the triggers among them that ride on a body.
   std::vector<Collider*> standalones_;
+  std::vector<Collider*> bodyTriggers_;
+  // What the moved list handed over, and those colliders in the standalone order.
+  std::vector<TransformFollower*> movedFollowers_;
+  std::vector<Collider*> movedColliders_;
+  // The standalone colliders whose object is kept awake, and the awake objects of one
+  // bounds pass.
+  std::vector<Collider*> awakeStandalones_;
+  std::vector<btCollisionObject*> awake_;
   std::vector<Rigidbody*> bodies_;
   ContactTracker contacts_;
   bool topologyDirty_ = true;
   bool layersDirty_ = false;
   bool stepping_ = false;
   bool aabbsFresh_ = false;  // Bullet's bounds match the poses (false after each step)
-  // The transform and layer clocks when the standalone colliders were last brought over,
-  // and whether a collider's shape or attachment, or the layer rules, changed since:
-  // queries in between skip them, and a pass then looks at the chain stamps alone.
-  uint64_t standaloneClock_ = 0, standaloneLayers_ = 0;
+  // The layer clock when the standalone colliders were last brought over, and whether a
+  // collider's shape or attachment, or the layer rules, changed since: without either, a
+  // pass looks at the moved colliders alone, and a query with none moved skips them.
+  uint64_t standaloneLayers_ = 0;
   bool shapesChanged_ = true;
   // The fast bodies' trigger candidates from this step's pull-back passes (grouped by
   // part, in the order the pass met them), and one pass's solids.
