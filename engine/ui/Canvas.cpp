@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -178,6 +179,7 @@ void Canvas::WalkObject(const GameObject& go, const Affine2D& parentToScreen, co
 }
 
 void Canvas::BuildOverlay(UIDrawList& out, int, int) {
+  TextBase::WarmNew();
   Walk([&out](const Visit& v) {
     if (v.alpha <= 0) return;
     v.graphic->Populate(out, v.toScreen, v.localRect, v.alpha, v.clip);

@@ -223,6 +223,42 @@ TEST_F(DrawnUi, ALabelKeptThroughItsAtlasBeingClearedDrawsFromTheRefill) {
   }
 }
 
+// Labels make their glyphs before the first draw after they were built, shown or not, at
+// the size they are laid out at and at their glyph set's scales; a label gone before that
+// draw is simply skipped.
+TEST_F(DrawnUi, LabelsBuiltMakeTheirGlyphsBeforeTheFirstDrawShownOrNot) {
+  auto font = std::make_shared<Font>(Font::Default()->files());
+  GameObject* screen = GameObject::Create("screen", &canvasGo->transform());
+  screen->SetActive(false);
+  GameObject* titleGo = GameObject::Create("title", &screen->transform());
+  titleGo->transform().SetLocalScale({2, 2, 1});
+  auto* title = titleGo->AddComponent<PackageText>();
+  RectTransform::Of(*titleGo).SetSizeDelta({900, 200});
+  title->SetFont(font);
+  title->SetFontSize(40);  // 80 px on screen: the 96 px atlas
+  title->SetText("WIN");
+  auto* counter = GameObject::Create("counter", &canvasGo->transform())->AddComponent<PackageText>();
+  RectTransform::Of(counter->gameObject()).SetSizeDelta({400, 100});
+  counter->SetFont(font);
+  counter->SetFontSize(30);
+  counter->SetText("");
+  counter->SetGlyphSet("0123456789", {0.5f, 2});
+  auto* gone = GameObject::Create("gone", &canvasGo->transform())->AddComponent<PackageText>();
+  gone->SetFont(font);
+  gone->SetText("Q");
+  DestroyImmediate(&gone->gameObject());
+  Draw();
+  EXPECT_FALSE(font->AtlasFor(48).Has('Q'));
+  EXPECT_TRUE(font->AtlasFor(96).Has('W') && font->AtlasFor(96).Has('I') && font->AtlasFor(96).Has('N'));
+  EXPECT_EQ(counter->WarmAtlasSizes(), (std::vector<int>{32, 16, 64}));
+  for (const int px : {16, 32, 64})
+    for (const char c : std::string("0123456789")) EXPECT_TRUE(font->AtlasFor(px).Has(c)) << px << " " << c;
+  // A set named later is made before the next draw.
+  title->SetGlyphSet("!");
+  Draw();
+  EXPECT_TRUE(font->AtlasFor(96).Has('!'));
+}
+
 TEST(TextureStorage, BlitsClipAtEveryEdgeAndGrowingKeepsThePixels) {
   struct Case {
     int x, y;
