@@ -6,6 +6,8 @@
 #include <typeinfo>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -18,6 +20,11 @@ namespace engine {
 void Canvas::OnEnable() {
   Register();
   EventSystem::Instance();
+  // The labels a scene built make their glyphs in the frame that built it, a frame already
+  // long, rather than in the first one it shows.
+  Listen(SceneManager::Instance().sceneLoaded, [](int) {
+    if (Renderer::Current()) TextBase::WarmNew();
+  });
 }
 
 bool Canvas::isRootCanvas() const {

@@ -33,8 +33,8 @@ struct TextLine {
 
 // Where a renderer draws, a label's glyphs are made with its scene rather than on the frame
 // it first shows (a large title's letters cost up to a couple of milliseconds): every label
-// built since the last canvas drew, in an active screen or not, makes its text's glyphs and
-// its glyph set's at its laid-out on-screen size before the canvases draw.
+// built, in an active screen or not, makes its text's glyphs and its glyph set's at its
+// laid-out on-screen size once its scene is built, or else before the canvases next draw.
 class TextBase : public Graphic {
  public:
   TextBase();
@@ -46,7 +46,8 @@ class TextBase : public Graphic {
   // its animations draw it at relative to its size when its scene is built (a pop): their
   // glyphs are made with the others; on a label already warmed, before the next draw.
   void SetGlyphSet(std::string chars, std::vector<float> scales = {});
-  // Makes the glyphs of every label built since the last call; canvases call it before drawing.
+  // Makes the glyphs of every label built since the last call; canvases call it once a scene
+  // is built and before drawing.
   static void WarmNew();
   // The on-screen pixel sizes of the atlases the label draws from at its own size and at
   // each scale of its glyph set.

@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
@@ -257,6 +258,23 @@ TEST_F(DrawnUi, LabelsBuiltMakeTheirGlyphsBeforeTheFirstDrawShownOrNot) {
   title->SetGlyphSet("!");
   Draw();
   EXPECT_TRUE(font->AtlasFor(96).Has('!'));
+}
+
+// A scene's labels make their glyphs in the frame that builds it, before anything draws.
+TEST_F(DrawnUi, ASceneLoadMakesItsLabelsGlyphsInItsOwnFrame) {
+  auto font = std::make_shared<Font>(Font::Default()->files());
+  SceneManager::Instance().Register(3, "menu", [&] {
+    GameObject* canvas = GameObject::Create("MenuCanvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* page = GameObject::Create("page", &canvas->transform());
+    page->SetActive(false);
+    auto* label = GameObject::Create("label", &page->transform())->AddComponent<PackageText>();
+    label->SetFont(font);
+    label->SetText("Zq");
+  });
+  SceneManager::LoadScene(3);
+  rt.Frame(1 / 60.f);  // draws, then builds the scene at the frame's end
+  EXPECT_TRUE(font->AtlasFor(48).Has('Z') && font->AtlasFor(48).Has('q'));
 }
 
 TEST(TextureStorage, BlitsClipAtEveryEdgeAndGrowingKeepsThePixels) {
