@@ -51,11 +51,21 @@ void TextBase::WarmNew() {
 
 std::vector<int> TextBase::WarmAtlasSizes() {
   std::vector<int> sizes;
-  // As Populate sizes it: best fit in the rectangle, times the map's vertical scale.
-  const Canvas* canvas = rectTransform().canvas();
-  const Affine2D m = rectTransform().localToCanvas();
+  // As Populate sizes it: best fit in the rectangle, times the vertical scale of the map to
+  // the screen, whose turns and scales are those up the chain to the root canvas (positions
+  // and rectangles move text without sizing it).
+  rectTransform();  // as a drawn label gets on Awake
+  Affine2D turns;
+  for (const Transform* t = &transform(); t; t = t->parent()) {
+    const GameObject& go = t->gameObject();
+    if (!go.GetComponent<RectTransform>()) break;
+    if (const Canvas* c = go.GetComponent<Canvas>(); c && c->isRootCanvas()) break;
+    const Vector3 s = t->localScale();
+    turns = Affine2D::Rotate(t->localEulerAngles().z) * Affine2D::Scale({s.x, s.y}) * turns;
+  }
+  const Canvas* canvas = GetComponentInParent<Canvas>();
   const float base = ResolvedFontSize() * (canvas ? canvas->rootCanvas()->scaleFactor() : 1.0f);
-  const float k = std::sqrt(m.c * m.c + m.d * m.d);
+  const float k = std::sqrt(turns.c * turns.c + turns.d * turns.d);
   // A label scaled to nothing (a closed popup) is sized as it opens, at its own scale.
   const float onScreen = k > 0 ? base * k : base;
   const auto add = [&](float px) {
