@@ -219,6 +219,9 @@ WinParts BuildWin(engine::Transform* root, BonusLevelWInScreenChecker* checker,
       ui::MakeLabel("SlabResult", b, "", 130, ui::Palette::Primary(), {0.5f, 0.74f}, {600, 170}));
   win.coins = Ref<engine::TextBase>(
       ui::MakeLabel("WinCoins", b, "", 84, ui::Palette::Ink(), {0.5f, 0.645f}, {700, 130}));
+  // What the screen writes into them when it opens, made with the scene.
+  win.slab->SetGlyphSet("0123456789X");
+  win.coins->SetGlyphSet("+0123456789");
   win.coinsFx = Ref<CoinEffectHandler>(BuildCoinBurst(b));
   // The slot the next knife's fill-up card hangs from (160 above it, between the coins and
   // the reward buttons).

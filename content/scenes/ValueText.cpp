@@ -6,6 +6,7 @@
 namespace content::scenes {
 
 void ValueText::OnEnable() {
+  if (label) label->SetGlyphSet("-0123456789" + prefix + suffix);
   if (!value) return;
   Listen(value->MyValueChanged, [this](int) { Redraw(); });
   Redraw();

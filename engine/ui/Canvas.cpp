@@ -6,17 +6,25 @@
 #include <typeinfo>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
 void Canvas::OnEnable() {
   Register();
   EventSystem::Instance();
+  // The labels a scene built make their glyphs in the frame that built it, a frame already
+  // long, rather than in the first one it shows.
+  Listen(SceneManager::Instance().sceneLoaded, [](int) {
+    if (Renderer::Current()) TextBase::WarmNew();
+  });
 }
 
 bool Canvas::isRootCanvas() const {
@@ -178,6 +186,7 @@ void Canvas::WalkObject(const GameObject& go, const Affine2D& parentToScreen, co
 }
 
 void Canvas::BuildOverlay(UIDrawList& out, int, int) {
+  TextBase::WarmNew();
   Walk([&out](const Visit& v) {
     if (v.alpha <= 0) return;
     v.graphic->Populate(out, v.toScreen, v.localRect, v.alpha, v.clip);

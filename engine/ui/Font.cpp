@@ -130,6 +130,7 @@ const Glyph& GlyphAtlas::Get(uint32_t cp) {
   if (drawn && !placed) {
     Debug::LogWarning("Glyph atlas full; clearing it");
     glyphs_.clear();
+    warmed_.clear();
     ++clears_;
     texture_->Fill(Color::clear());
     shelfX_ = shelfY_ = 1;
@@ -187,12 +188,14 @@ int Font::AtlasPixelSize(float pixelSize) {
   return kSizes[std::size(kSizes) - 1];
 }
 
-void Font::Warm(const std::string& text, float pixelSize) {
-  GlyphAtlas& atlas = AtlasFor(pixelSize);
+void GlyphAtlas::Warm(const std::string& text) {
+  if (text.empty() || !warmed_.insert(std::hash<std::string>{}(text)).second) return;
   // The characters a label lays out and draws.
   for (uint32_t cp : DecodeUtf8(Debug::StripRichText(text)))
-    if (cp != '\n' && cp != '\r') atlas.Get(cp);
+    if (cp != '\n' && cp != '\r') Get(cp);
 }
+
+void Font::Warm(const std::string& text, float pixelSize) { AtlasFor(pixelSize).Warm(text); }
 
 GlyphAtlas& Font::AtlasFor(float pixelSize) {
   const int px = AtlasPixelSize(pixelSize);

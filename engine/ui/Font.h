@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -59,6 +60,9 @@ class GlyphAtlas {
   const Glyph& Get(uint32_t codepoint);
   // The advance without rasterising (layout measures at sizes it never draws).
   float Advance(uint32_t codepoint);
+  // Rasterises the glyphs `text` lacks, as a label laying it out draws them. Texts warmed
+  // since the last clear are passed over: a reloaded scene's labels bring the same ones.
+  void Warm(const std::string& text);
   int pixelSize() const { return pixelSize_; }
   float ascent() const { return face_->ascent(); }
   float descent() const { return face_->descent(); }
@@ -81,6 +85,8 @@ class GlyphAtlas {
   std::shared_ptr<Texture> texture_;
   std::unordered_map<uint32_t, Glyph> glyphs_;
   std::unordered_map<uint32_t, float> advances_;
+  // Hashes of the texts warmed since the last clear (a collision only leaves glyphs to the draw).
+  std::unordered_set<size_t> warmed_;
   int shelfX_ = 1, shelfY_ = 1, shelfH_ = 0;
   uint64_t clears_ = 0;
 };

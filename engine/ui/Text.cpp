@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -13,6 +14,76 @@ bool BreaksAnywhere(uint32_t cp) { return cp >= 0x2E80 && cp <= 0xFFEF; }
 }  // namespace
 
 float TextBase::Advance(GlyphAtlas& atlas, uint32_t cp, float scale) { return atlas.Advance(cp) * scale; }
+
+TextBase::TextBase() {
+  newIndex_ = newLabels_.size();
+  newLabels_.push_back(this);
+}
+
+TextBase::~TextBase() { Unlist(); }
+
+void TextBase::Unlist() {
+  if (newIndex_ == SIZE_MAX) return;
+  // Swap-remove: a scene torn down unlists hundreds of labels.
+  TextBase* last = newLabels_.back();
+  newLabels_[newIndex_] = last;
+  last->newIndex_ = newIndex_;
+  newLabels_.pop_back();
+  newIndex_ = SIZE_MAX;
+}
+
+void TextBase::SetGlyphSet(std::string chars, std::vector<float> scales) {
+  glyphSet_ = std::move(chars);
+  glyphScales_ = std::move(scales);
+  if (newIndex_ == SIZE_MAX) {
+    newIndex_ = newLabels_.size();
+    newLabels_.push_back(this);
+  }
+}
+
+void TextBase::WarmNew() {
+  if (newLabels_.empty()) return;
+  std::vector<TextBase*> labels;
+  labels.swap(newLabels_);
+  for (TextBase* t : labels) t->newIndex_ = SIZE_MAX;
+  for (TextBase* t : labels) t->Warm();
+}
+
+std::vector<int> TextBase::WarmAtlasSizes() {
+  std::vector<int> sizes;
+  // As Populate sizes it: best fit in the rectangle, times the vertical scale of the map to
+  // the screen, whose turns and scales are those up the chain to the root canvas (positions
+  // and rectangles move text without sizing it).
+  rectTransform();  // as a drawn label gets on Awake
+  Affine2D turns;
+  for (const Transform* t = &transform(); t; t = t->parent()) {
+    const GameObject& go = t->gameObject();
+    if (!go.GetComponent<RectTransform>()) break;
+    if (const Canvas* c = go.GetComponent<Canvas>(); c && c->isRootCanvas()) break;
+    const Vector3 s = t->localScale();
+    turns = Affine2D::Rotate(t->localEulerAngles().z) * Affine2D::Scale({s.x, s.y}) * turns;
+  }
+  const Canvas* canvas = GetComponentInParent<Canvas>();
+  const float base = ResolvedFontSize() * (canvas ? canvas->rootCanvas()->scaleFactor() : 1.0f);
+  const float k = std::sqrt(turns.c * turns.c + turns.d * turns.d);
+  // A label scaled to nothing (a closed popup) is sized as it opens, at its own scale.
+  const float onScreen = k > 0 ? base * k : base;
+  const auto add = [&](float px) {
+    const int atlas = Font::AtlasPixelSize(px);
+    if (std::find(sizes.begin(), sizes.end(), atlas) == sizes.end()) sizes.push_back(atlas);
+  };
+  add(onScreen);
+  for (const float s : glyphScales_) add(onScreen * s);
+  return sizes;
+}
+
+void TextBase::Warm() {
+  if (text_.empty() && glyphSet_.empty()) return;
+  for (const int px : WarmAtlasSizes()) {
+    font_->Warm(text_, static_cast<float>(px));
+    font_->Warm(glyphSet_, static_cast<float>(px));
+  }
+}
 
 std::vector<TextLine> TextBase::Layout(float size, float maxWidth) {
   GlyphAtlas& atlas = font_->AtlasFor(size);

@@ -31,8 +31,28 @@ struct TextLine {
   float width = 0;
 };
 
+// Where a renderer draws, a label's glyphs are made with its scene rather than on the frame
+// it first shows (a large title's letters cost up to a couple of milliseconds): every label
+// built, in an active screen or not, makes its text's glyphs and its glyph set's at its
+// laid-out on-screen size once its scene is built, or else before the canvases next draw.
 class TextBase : public Graphic {
  public:
+  TextBase();
+  ~TextBase() override;
+  TextBase(const TextBase&) = delete;
+  TextBase& operator=(const TextBase&) = delete;
+
+  // Characters the label may show besides its current text (a counter's digits), and scales
+  // its animations draw it at relative to its size when its scene is built (a pop): their
+  // glyphs are made with the others; on a label already warmed, before the next draw.
+  void SetGlyphSet(std::string chars, std::vector<float> scales = {});
+  // Makes the glyphs of every label built since the last call; canvases call it once a scene
+  // is built and before drawing.
+  static void WarmNew();
+  // The on-screen pixel sizes of the atlases the label draws from at its own size and at
+  // each scale of its glyph set.
+  std::vector<int> WarmAtlasSizes();
+
   const std::string& text() const { return text_; }
   void SetText(std::string t) {
     text_ = std::move(t);
@@ -69,6 +89,13 @@ class TextBase : public Graphic {
 
  private:
   float Advance(GlyphAtlas& atlas, uint32_t cp, float scale);
+  void Warm();
+  void Unlist();
+  std::string glyphSet_;
+  std::vector<float> glyphScales_;
+  // Index in newLabels_, or npos once warmed.
+  size_t newIndex_ = SIZE_MAX;
+  static inline std::vector<TextBase*> newLabels_;
   bool Fits(float size, const Rect& r);
   float SearchFontSize(const Rect& r);
   std::string text_;

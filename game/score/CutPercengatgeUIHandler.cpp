@@ -8,6 +8,7 @@
 #include "game/data/FloatValue.h"
 
 void CutPercengatgeUIHandler::Start() {
+  if (percentageText) percentageText->SetGlyphSet("0123456789 %");
   if (!cutPercentage) {
     engine::Debug::LogError(gameObject().name() + ": CutPercengatgeUIHandler has no cutPercentage");
     return;

@@ -7,6 +7,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+void PopupValueDisplayHandler::Awake() {
+  if (!popupValueText) return;
+  // Finer than any frame rate steps, so no atlas size the pop crosses is missed.
+  constexpr int kSamples = 120;
+  std::vector<float> scales;
+  for (int i = 0; i <= kSamples; ++i)
+    scales.push_back((scaleCurve ? scaleCurve(static_cast<float>(i) / kSamples) : 1.0f) * popupScale);
+  popupValueText->SetGlyphSet("+0123456789", std::move(scales));
+}
+
 void PopupValueDisplayHandler::OnEnable() {
   if (!cam_main) cam_main = engine::Camera::main();
 }

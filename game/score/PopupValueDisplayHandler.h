@@ -35,6 +35,8 @@ class PopupValueDisplayHandler : public engine::Component {
   std::vector<std::shared_ptr<engine::Sprite>> valueIcons;
   engine::Camera* cam_main = nullptr;
 
+  // Names the label's digits and the scales the pop draws them at.
+  void Awake() override;
   void OnEnable() override;
   void SetPopup(int value, engine::Vector3 worldPos);
   void SetPopup_2(const std::string& value);

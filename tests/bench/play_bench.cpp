@@ -1,7 +1,7 @@
 // Whole frames of the running game: the host with its headless services (the draw list is
 // built each frame against the null backend) while the built-in player plays the normal
-// course, menus and level ends included. Reports the median and the 99th percentile of
-// the frame; and the largest frame of a 20-level run without a renderer, as --autoplay
+// course, menus and level ends included. Reports the median, the 99th percentile and the
+// largest of the frames; and the largest frame of a 20-level run without a renderer, as --autoplay
 // runs it.
 #include <benchmark/benchmark.h>
 
@@ -80,6 +80,7 @@ void BM_PlayFrameWithDrawList(benchmark::State& state) {
   }
   state.counters["p50_ms"] = Percentile(frames, 0.5);
   state.counters["p99_ms"] = Percentile(frames, 0.99);
+  state.counters["max_ms"] = frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end());
 }
 BENCHMARK(BM_PlayFrameWithDrawList)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 

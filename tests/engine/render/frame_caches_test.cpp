@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
@@ -221,6 +222,59 @@ TEST_F(DrawnUi, ALabelKeptThroughItsAtlasBeingClearedDrawsFromTheRefill) {
     EXPECT_EQ(fresh[i].uv.x, again[i].uv.x);
     EXPECT_EQ(fresh[i].uv.y, again[i].uv.y);
   }
+}
+
+// Labels make their glyphs before the first draw after they were built, shown or not, at
+// the size they are laid out at and at their glyph set's scales; a label gone before that
+// draw is simply skipped.
+TEST_F(DrawnUi, LabelsBuiltMakeTheirGlyphsBeforeTheFirstDrawShownOrNot) {
+  auto font = std::make_shared<Font>(Font::Default()->files());
+  GameObject* screen = GameObject::Create("screen", &canvasGo->transform());
+  screen->SetActive(false);
+  GameObject* titleGo = GameObject::Create("title", &screen->transform());
+  titleGo->transform().SetLocalScale({2, 2, 1});
+  auto* title = titleGo->AddComponent<PackageText>();
+  RectTransform::Of(*titleGo).SetSizeDelta({900, 200});
+  title->SetFont(font);
+  title->SetFontSize(40);  // 80 px on screen: the 96 px atlas
+  title->SetText("WIN");
+  auto* counter = GameObject::Create("counter", &canvasGo->transform())->AddComponent<PackageText>();
+  RectTransform::Of(counter->gameObject()).SetSizeDelta({400, 100});
+  counter->SetFont(font);
+  counter->SetFontSize(30);
+  counter->SetText("");
+  counter->SetGlyphSet("0123456789", {0.5f, 2});
+  auto* gone = GameObject::Create("gone", &canvasGo->transform())->AddComponent<PackageText>();
+  gone->SetFont(font);
+  gone->SetText("Q");
+  DestroyImmediate(&gone->gameObject());
+  Draw();
+  EXPECT_FALSE(font->AtlasFor(48).Has('Q'));
+  EXPECT_TRUE(font->AtlasFor(96).Has('W') && font->AtlasFor(96).Has('I') && font->AtlasFor(96).Has('N'));
+  EXPECT_EQ(counter->WarmAtlasSizes(), (std::vector<int>{32, 16, 64}));
+  for (const int px : {16, 32, 64})
+    for (const char c : std::string("0123456789")) EXPECT_TRUE(font->AtlasFor(px).Has(c)) << px << " " << c;
+  // A set named later is made before the next draw.
+  title->SetGlyphSet("!");
+  Draw();
+  EXPECT_TRUE(font->AtlasFor(96).Has('!'));
+}
+
+// A scene's labels make their glyphs in the frame that builds it, before anything draws.
+TEST_F(DrawnUi, ASceneLoadMakesItsLabelsGlyphsInItsOwnFrame) {
+  auto font = std::make_shared<Font>(Font::Default()->files());
+  SceneManager::Instance().Register(3, "menu", [&] {
+    GameObject* canvas = GameObject::Create("MenuCanvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* page = GameObject::Create("page", &canvas->transform());
+    page->SetActive(false);
+    auto* label = GameObject::Create("label", &page->transform())->AddComponent<PackageText>();
+    label->SetFont(font);
+    label->SetText("Zq");
+  });
+  SceneManager::LoadScene(3);
+  rt.Frame(1 / 60.f);  // draws, then builds the scene at the frame's end
+  EXPECT_TRUE(font->AtlasFor(48).Has('Z') && font->AtlasFor(48).Has('q'));
 }
 
 TEST(TextureStorage, BlitsClipAtEveryEdgeAndGrowingKeepsThePixels) {

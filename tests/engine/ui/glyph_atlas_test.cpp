@@ -83,6 +83,20 @@ TEST_F(GlyphAtlasTest, AFullAtlasClearsAndKeepsDrawing) {
   EXPECT_EQ(AlphaAtCentre(atlas, fifth), 5);
 }
 
+// A text warmed again is passed over, until a clear takes its glyphs away.
+TEST_F(GlyphAtlasTest, WarmingATextAgainMakesItsGlyphsOnlyAfterAClear) {
+  GlyphAtlas atlas(std::make_unique<SquareFace>(60), 64, GlyphAtlas::kFirstSize);
+  const std::string first = "\x01\x02";
+  atlas.Warm(first);
+  atlas.Warm(first);
+  EXPECT_EQ(atlas.glyphCount(), 2u);
+  atlas.Warm("\x03\x04\x05");  // the fifth glyph clears the full atlas
+  ASSERT_EQ(atlas.clears(), 1u);
+  EXPECT_FALSE(atlas.Has(1));
+  atlas.Warm(first);
+  EXPECT_TRUE(atlas.Has(1) && atlas.Has(2));
+}
+
 TEST_F(GlyphAtlasTest, AdvancesNeedNoRasterising) {
   auto face = std::make_unique<SquareFace>(20);
   SquareFace* seen = face.get();
