@@ -12,6 +12,7 @@
 #define KC_MAPPED_FONTS 0
 #endif
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -123,16 +124,26 @@ class TtfFace : public FontFace {
       SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
       SDL_FreeSurface(s);
       if (!conv) return true;
-      out.width = conv->w;
-      out.height = conv->h;
-      // The surface is a full line cell whose top is the face's ascent above the baseline.
-      out.left = 0;
-      out.top = TTF_FontAscent(f);
-      out.alpha.resize(static_cast<size_t>(conv->w) * conv->h);
+      // The surface is a full line cell whose top is the face's ascent above the baseline;
+      // only its inked box is kept, so a large size's atlas holds glyphs, not empty cells.
       SDL_LockSurface(conv);
-      for (int y = 0; y < conv->h; ++y) {
-        const auto* row = static_cast<const uint8_t*>(conv->pixels) + static_cast<size_t>(y) * conv->pitch;
-        for (int x = 0; x < conv->w; ++x) out.alpha[static_cast<size_t>(y) * conv->w + x] = row[x * 4 + 3];
+      const auto alphaAt = [conv](int x, int y) {
+        return static_cast<const uint8_t*>(conv->pixels)[static_cast<size_t>(y) * conv->pitch + x * 4 + 3];
+      };
+      int x0 = conv->w, x1 = -1, y0 = conv->h, y1 = -1;
+      for (int y = 0; y < conv->h; ++y)
+        for (int x = 0; x < conv->w; ++x)
+          if (alphaAt(x, y))
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+      if (x1 >= 0) {
+        out.width = x1 - x0 + 1;
+        out.height = y1 - y0 + 1;
+        out.left = x0;
+        out.top = TTF_FontAscent(f) - y0;
+        out.alpha.resize(static_cast<size_t>(out.width) * out.height);
+        for (int y = 0; y < out.height; ++y)
+          for (int x = 0; x < out.width; ++x)
+            out.alpha[static_cast<size_t>(y) * out.width + x] = alphaAt(x0 + x, y0 + y);
       }
       SDL_UnlockSurface(conv);
       SDL_FreeSurface(conv);
