@@ -1,5 +1,6 @@
 #include "app/WindowFrontEnd.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "engine/audio/sdl/SdlAudioOutput.h"
 #include "engine/core/DeviceInfo.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/platform/sdl/Window.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Renderer.h"
@@ -123,6 +125,9 @@ int RunWindow(GameHost& host) {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   auto paced = last;
+  // Seconds of play as the game counts them: a frame longer than the game's longest step
+  // counts as that step, so on a starved core the screenshot still comes as far into the
+  // game (past the loading screen at --after 2) as on a free one.
   double played = 0;
   int status = 0;
   float dt = 1.0f / 60;
@@ -146,7 +151,7 @@ int RunWindow(GameHost& host) {
       sound.reset();
     }
     host.Frame(dt);
-    played += dt;
+    played += std::min(dt, engine::Time::maximumDeltaTime());
     if (host.probe().exitRequested && host.probe().exitRequested()) break;
     if (window) {
       if (o.screenshot && played >= o.screenshotAfter) {
