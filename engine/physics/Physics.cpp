@@ -56,8 +56,6 @@ void Physics::ResetSettings() {
 namespace {
 
 constexpr float kFarthest = 1e5f;
-// Bullet user index of a collider's own object (a body's object has its own index).
-constexpr int kColliderObject = 1;
 
 struct QueryFilter {
   int mask;
@@ -86,7 +84,7 @@ PhysicsWorld* ReadyWorld() {
 // body's object holds parts of several layers and is judged hit by hit.
 bool Wanted(const QueryFilter& filter, const btBroadphaseProxy* proxy) {
   const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-  return o->getUserIndex() != kColliderObject || filter.Accept(PhysicsWorld::ColliderOf(o, -1));
+  return o->getUserIndex() != PhysicsWorld::kColliderObject || filter.Accept(PhysicsWorld::ColliderOf(o, -1));
 }
 
 int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }

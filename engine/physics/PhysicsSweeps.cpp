@@ -12,12 +12,9 @@ namespace engine {
 
 namespace {
 
-// Bullet user index of a collider's own object (a body's object has its own index).
-constexpr int kColliderObject = 1;
-
 bool IsTriggerObject(const btCollisionObject* o) {
   const Collider* c = PhysicsWorld::ColliderOf(o, -1);
-  return o->getUserIndex() == kColliderObject && c && c->isTrigger();
+  return o->getUserIndex() == PhysicsWorld::kColliderObject && c && c->isTrigger();
 }
 
 struct BodySweep : btCollisionWorld::ConvexResultCallback {

@@ -88,7 +88,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
     rb.compound_ = std::make_unique<btCompoundShape>();
     btRigidBody::btRigidBodyConstructionInfo info(1, rb.motion_.get(), rb.compound_.get());
     rb.body_ = std::make_unique<btRigidBody>(info);
-    rb.body_->setUserIndex(2);
+    rb.body_->setUserIndex(kBodyObject);
     rb.body_->setUserPointer(&rb);
     rb.body_->setLinearVelocity(bt::V(rb.velocity_));
     rb.body_->setAngularVelocity(bt::V(rb.angularVelocity_));

@@ -14,7 +14,6 @@ namespace engine {
 
 namespace {
 
-constexpr int kColliderTag = 1, kBodyTag = 2;
 // Collision contacts count within this gap, as the engine's default contact offset.
 constexpr float kContactOffset = 0.01f;
 
@@ -27,12 +26,12 @@ struct Side {
 
 Side SideOf(const btCollisionObject* o) {
   Side s;
-  if (o->getUserIndex() == kBodyTag) {
+  if (o->getUserIndex() == PhysicsWorld::kBodyObject) {
     const auto* rb = static_cast<const Rigidbody*>(o->getUserPointer());
     s.layer = rb->gameObject().layer();
     s.body = rb;
     s.dynamic = !rb->isKinematic();
-  } else if (o->getUserIndex() == kColliderTag) {
+  } else if (o->getUserIndex() == PhysicsWorld::kColliderObject) {
     const auto* c = static_cast<const Collider*>(o->getUserPointer());
     s.layer = c->gameObject().layer();
     s.body = c->attachedRigidbody();
@@ -148,8 +147,8 @@ void PhysicsWorld::GravityChanged() {
 
 Collider* PhysicsWorld::ColliderOf(const btCollisionObject* o, int childIndex) {
   if (!o) return nullptr;
-  if (o->getUserIndex() == kColliderTag) return static_cast<Collider*>(o->getUserPointer());
-  if (o->getUserIndex() == kBodyTag) {
+  if (o->getUserIndex() == kColliderObject) return static_cast<Collider*>(o->getUserPointer());
+  if (o->getUserIndex() == kBodyObject) {
     auto* rb = static_cast<Rigidbody*>(o->getUserPointer());
     if (childIndex >= 0 && childIndex < static_cast<int>(rb->parts_.size())) return rb->parts_[childIndex];
     return rb->parts_.size() == 1 ? rb->parts_[0] : nullptr;
@@ -158,8 +157,8 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* o, int childIndex) {
 }
 
 Rigidbody* PhysicsWorld::BodyOf(const btCollisionObject* o) {
-  if (o && o->getUserIndex() == kBodyTag) return static_cast<Rigidbody*>(o->getUserPointer());
-  if (o && o->getUserIndex() == kColliderTag)
+  if (o && o->getUserIndex() == kBodyObject) return static_cast<Rigidbody*>(o->getUserPointer());
+  if (o && o->getUserIndex() == kColliderObject)
     return static_cast<Collider*>(o->getUserPointer())->attachedRigidbody();
   return nullptr;
 }
@@ -352,7 +351,7 @@ void PhysicsWorld::ResolveAttachments() {
     const bool standalone = !rb || c->isTrigger_;
     if (standalone && !c->object_) {
       c->object_ = std::make_unique<btCollisionObject>();
-      c->object_->setUserIndex(kColliderTag);
+      c->object_->setUserIndex(kColliderObject);
       c->object_->setUserPointer(c);
       c->shapeDirty_ = true;
       c->lastLayer_ = -1;
@@ -420,8 +419,8 @@ void PhysicsWorld::WriteBack() {
 // Contact hooks that a receiver of some collider behind the object overrides (a body's
 // are taken at its sync, and nothing between a sync and the contacts adds a component).
 uint8_t PhysicsWorld::ListenersOf(const btCollisionObject* o) {
-  if (o->getUserIndex() == kBodyTag) return static_cast<const Rigidbody*>(o->getUserPointer())->listeners_;
-  if (o->getUserIndex() != kColliderTag) return 0;
+  if (o->getUserIndex() == kBodyObject) return static_cast<const Rigidbody*>(o->getUserPointer())->listeners_;
+  if (o->getUserIndex() != kColliderObject) return 0;
   const auto* c = static_cast<const Collider*>(o->getUserPointer());
   uint8_t hooks = c->gameObject().contactHooks();
   if (const Rigidbody* rb = c->attachedRigidbody()) hooks |= rb->gameObject().contactHooks();

@@ -44,6 +44,8 @@ class PhysicsWorld : public FrameSystem {
   // Bullet's second user index of an object while every collider behind it has the default
   // material and is found without a child index: its contacts rub as two defaults do.
   static constexpr int kPlainMaterial = 1;
+  // Bullet's first user index of an object: a collider's own object, or a body's.
+  static constexpr int kColliderObject = 1, kBodyObject = 2;
   static bool IsPlain(const PhysicMaterial& m);
   void GravityChanged();
   void LayersChanged() { layersDirty_ = true; }

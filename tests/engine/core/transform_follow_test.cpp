@@ -11,7 +11,7 @@
 
 using namespace engine;
 
-namespace {
+namespace transform_follow {
 
 struct Follower : TransformFollower {};
 
@@ -98,4 +98,4 @@ TEST(TransformFollow, CountsFollowTheSubtreeAcrossReparenting) {
   EXPECT_TRUE(c.Taken().empty());
 }
 
-}  // namespace
+}  // namespace transform_follow
