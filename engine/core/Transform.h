@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <vector>
 
 #include "engine/core/Matrix4x4.h"
@@ -112,15 +111,13 @@ class Transform {
   Transform* Find(const std::string& name) const;
   bool IsChildOf(const Transform* other) const;
 
-  // Raised after any write to this transform (not to its parents): physics syncs bodies.
-  std::function<void()> onChanged;
-  // Grows with every write to this transform or one of its parents: equal readings mean the
-  // world pose has not changed in between.
   // Grows with every write to any transform (and every reparenting).
   static uint64_t WriteClock() { return clock_; }
   // Moves with every write to this transform's own values (and its reparenting): equal
   // readings mean the local pose has not changed in between.
   uint64_t LocalStamp() const { return stamp_; }
+  // Grows with every write to this transform or one of its parents: equal readings mean the
+  // world pose has not changed in between.
   uint64_t ChainStamp() const {
     // Every stamp or parent change moves the clock, so a reading taken at this clock value
     // holds; siblings asked in one pass then share their parents' walk.
@@ -155,7 +152,6 @@ class Transform {
       stamp_ = ++clock_;
       if (followedBelow_) ListMoved();
     }
-    if (onChanged) onChanged();
   }
   // Lists the followers of this transform and of everything below it.
   void ListMoved();
