@@ -117,7 +117,7 @@ struct Program {
   const char* fs;
   std::vector<const char*> attribs;
   GLuint id = 0;
-  bool tried = false, failed = false;
+  bool tried = false;  // once: a program that failed has logged why, and draws nothing
   GLint Uni(const char* n) const { return glGetUniformLocation(id, n); }
   void Use() {
     Warm();
@@ -126,7 +126,7 @@ struct Program {
   void Warm() {
     if (tried) return;
     tried = true;
-    failed = !Build();
+    Build();
   }
   bool Build() {
     GLuint v = Compile(GL_VERTEX_SHADER, vs), f = Compile(GL_FRAGMENT_SHADER, fs);
