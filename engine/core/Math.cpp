@@ -62,12 +62,6 @@ Quaternion Quaternion::Euler(float pitchX, float yawY, float rollZ) {
          AngleAxis(rollZ, Vector3::forward());
 }
 
-Quaternion Quaternion::normalized() const {
-  const float n = std::sqrt(x * x + y * y + z * z + w * w);
-  if (n < 1e-12f) return identity();
-  return {x / n, y / n, z / n, w / n};
-}
-
 Vector3 Quaternion::operator*(Vector3 v) const {
   const Vector3 u{x, y, z};
   const Vector3 t = Vector3::Cross(u, v) * 2.0f;

@@ -2,6 +2,8 @@
 // Unit quaternions. Euler angles follow the engine convention: applied roll about z, then
 // pitch about x, then yaw about y, all about world axes; read back in [0, 360).
 // A positive pitch turns up toward +z (and forward toward -y).
+#include <cmath>
+
 #include "engine/core/Vector.h"
 
 namespace engine {
@@ -28,7 +30,12 @@ struct Quaternion {
   // Angle in degrees between two rotations.
   static float Angle(Quaternion a, Quaternion b);
 
-  Quaternion normalized() const;
+  // Every transform write normalises its rotation, so this stays inline.
+  Quaternion normalized() const {
+    const float n = std::sqrt(x * x + y * y + z * z + w * w);
+    if (n < 1e-12f) return identity();
+    return {x / n, y / n, z / n, w / n};
+  }
   Vector3 eulerAngles() const;
   void ToAngleAxis(float& degrees, Vector3& axis) const;
 

@@ -87,6 +87,18 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
+void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
+  if (parent_) {
+    p = parent_->InverseTransformPoint(p);
+    q = Quaternion::Inverse(parent_->rotation()) * q;
+  }
+  q = q.normalized();
+  const bool same = SameBits(localPosition_, p) && SameBits(localRotation_, q);
+  localPosition_ = p;
+  localRotation_ = q;
+  Changed(!same);
+}
+
 Quaternion Transform::rotation() const {
   if (!parent_) return localRotation_;
   Refresh();

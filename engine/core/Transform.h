@@ -68,6 +68,9 @@ class Transform {
   void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
   Vector3 position() const;
+  // Both world values in one write: the same local values as SetPosition then SetRotation,
+  // one stamp.
+  void SetPositionAndRotation(Vector3 p, Quaternion q);
   void SetPosition(Vector3 p);
   Quaternion rotation() const;
   void SetRotation(Quaternion q);

@@ -40,6 +40,11 @@ btTransform ComOffset(Vector3 com) { return btTransform(btQuaternion::getIdentit
 void PhysicsWorld::ApplyBodyMode(Rigidbody& rb) {
   btRigidBody& b = *rb.body_;
   if (b.isInWorld()) world_->removeRigidBody(&b);
+  // Bullet reads a kinematic body's pose from its motion state each step. A dynamic body
+  // goes without one: its pose is read straight from Bullet after the step, and Bullet would
+  // otherwise work out an interpolated pose for it every step that nothing reads.
+  rb.motion_->pose = b.getWorldTransform();
+  b.setMotionState(rb.isKinematic_ ? rb.motion_.get() : nullptr);
   if (rb.isKinematic_) {
     b.setCollisionFlags(b.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
     b.setMassProps(0, btVector3(0, 0, 0));
@@ -109,7 +114,6 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
     total += c->volume_;
     weighted += (p + q * c->centroid_) * c->volume_;
   }
-  const Vector3 oldCom = rb.com_;
   rb.com_ = total > 1e-12f ? weighted / total : Vector3{};
   auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(rb.parts_.size()));
   for (size_t i = 0; i < rb.parts_.size(); ++i) {
@@ -122,7 +126,6 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
   b.setUserIndex2(rb.parts_.size() == 1 && IsPlain(rb.parts_[0]->material()) ? kPlainMaterial : 0);
   rb.compound_ = std::move(compound);
   // Keep the body where its transform is, around the new centre.
-  (void)oldCom;
   const btTransform pose = bt::T(tr.position(), tr.rotation()) * ComOffset(rb.com_);
   b.setWorldTransform(pose);
   b.setInterpolationWorldTransform(pose);
@@ -144,12 +147,15 @@ void PhysicsWorld::SyncBody(Rigidbody& rb, float dt) {
   if (!rb.body_ || rb.partsDirty_) RebuildBody(rb);
   btRigidBody& b = *rb.body_;
   Transform& tr = rb.transform();
-  const Vector3 p = tr.position();
-  const Quaternion q = tr.rotation();
-  const bool written = !(p == rb.lastPos_ && q == rb.lastRot_);
   // With nothing in the body's or its parts' chains written since Bullet and the scene last
-  // agreed, no part has moved on the body or been scaled (a shape change marks the parts).
-  if ((written || b.isActive()) && rb.PoseStamp() != rb.syncedStamp_) {
+  // agreed, the pose is the one read then, and no part has moved on the body or been scaled
+  // (a shape change marks the parts).
+  const uint64_t stamp = rb.PoseStamp();
+  const bool untouched = stamp == rb.syncedStamp_;
+  const Vector3 p = untouched ? rb.lastPos_ : tr.position();
+  const Quaternion q = untouched ? rb.lastRot_ : tr.rotation();
+  const bool written = !(p == rb.lastPos_ && q == rb.lastRot_);
+  if ((written || b.isActive()) && !untouched) {
     for (Collider* c : rb.parts_) {
       if (c->shapeDirty_ || !Near(c->transform().lossyScale(), c->shapeScale_)) {
         rb.partsDirty_ = true;
@@ -195,8 +201,12 @@ void PhysicsWorld::SyncBody(Rigidbody& rb, float dt) {
       b.setInterpolationWorldTransform(target);
       b.activate(true);
     }
+    // Bullet has the written pose now: a later sync with nothing written since need not
+    // read it again.
+    rb.lastPos_ = p;
+    rb.lastRot_ = q;
   }
-  rb.syncedStamp_ = rb.PoseStamp();
+  rb.syncedStamp_ = stamp;
   uint8_t hooks = rb.gameObject().contactHooks();
   if (!rb.partsOnSelf_)
     for (const Collider* c : rb.parts_) hooks |= c->gameObject().contactHooks();

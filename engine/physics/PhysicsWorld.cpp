@@ -400,14 +400,17 @@ void PhysicsWorld::WriteBack() {
       if (rb->hasMovePos_) tr.SetPosition(rb->movePos_);
       if (rb->hasMoveRot_) tr.SetRotation(rb->moveRot_);
     } else if (b.isActive() || rb->hasMovePos_ || rb->hasMoveRot_) {
-      ClampFastBody(*rb);
+      // Most bodies move less than the sweep's threshold: test that before the call.
+      if ((b.getWorldTransform().getOrigin() - bt::V(rb->prePos_)).length() > rb->ccdThreshold_)
+        ClampFastBody(*rb);
       const float maxW = rb->maxAngularVelocity_;
       const btVector3 w = b.getAngularVelocity();
       if (maxW >= 0 && w.length2() > maxW * maxW) b.setAngularVelocity(w * (maxW / w.length()));
-      const btTransform pose =
-          b.getWorldTransform() * btTransform(btQuaternion::getIdentity(), bt::V(-rb->com_));
-      tr.SetPosition(bt::V(pose.getOrigin()));
-      tr.SetRotation(bt::Q(pose.getRotation()));
+      // The object's pose is the centre's, shifted back by the centre of mass.
+      const btTransform& centre = b.getWorldTransform();
+      btQuaternion q;
+      centre.getBasis().getRotation(q);
+      tr.SetPositionAndRotation(bt::V(centre(bt::V(-rb->com_))), bt::Q(q));
     }
     rb->hasMovePos_ = rb->hasMoveRot_ = false;
     rb->lastPos_ = tr.position();

@@ -13,9 +13,8 @@
 
 namespace engine {
 
-uint64_t Rigidbody::PoseStamp() const {
+uint64_t Rigidbody::PartsStamp() const {
   uint64_t s = transform().ChainStamp();
-  if (partsOnSelf_) return s;
   for (const Collider* c : parts_) s = std::max(s, c->transform().ChainStamp());
   return s;
 }

@@ -118,7 +118,9 @@ class Rigidbody : public Component {
   bool registered_ = false;
   bool partsDirty_ = true;
   bool modeDirty_ = true;  // kinematic, mass or gravity changed
-  // Pose written to the transform after the last step, to spot direct writes.
+  // The transform's pose when Bullet and the scene last agreed (written back after a step,
+  // or handed to Bullet by a sync), to spot direct writes. It is the transform's pose
+  // whenever the pose stamp still reads syncedStamp_.
   Vector3 lastPos_{};
   Quaternion lastRot_{};
   int lastLayer_ = -1;
@@ -139,7 +141,10 @@ class Rigidbody : public Component {
   // Drags and step the Bullet body's damping was last set for (-1: never).
   float dampedDrag_ = -1, dampedAngularDrag_ = -1, dampedStep_ = -1;
   uint64_t syncedStamp_ = 0;  // PoseStamp() when Bullet and the scene last agreed
-  uint64_t PoseStamp() const;
+  // The largest chain stamp of the body's transform and its parts': read for every body
+  // at every sync and write-back, so the common case (all parts on this object) is inline.
+  uint64_t PoseStamp() const { return partsOnSelf_ ? transform().ChainStamp() : PartsStamp(); }
+  uint64_t PartsStamp() const;
 };
 
 }  // namespace engine
