@@ -79,8 +79,7 @@ void Transform::Refresh() const {
   cachedStamp_ = stamp;
 }
 
-Vector3 Transform::position() const {
-  if (!parent_) return localPosition_;
+Vector3 Transform::ChainPosition() const {
   Refresh();
   return {cachedWorld_.at(0, 3), cachedWorld_.at(1, 3), cachedWorld_.at(2, 3)};
 }
@@ -99,8 +98,7 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
   Changed(!same);
 }
 
-Quaternion Transform::rotation() const {
-  if (!parent_) return localRotation_;
+Quaternion Transform::ChainRotation() const {
   Refresh();
   return cachedRotation_;
 }

@@ -67,12 +67,13 @@ class Transform {
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
-  Vector3 position() const;
+  // A root's world values are its local ones; read for every body at every step, so inline.
+  Vector3 position() const { return parent_ ? ChainPosition() : localPosition_; }
   // Both world values in one write: the same local values as SetPosition then SetRotation,
   // one stamp.
   void SetPositionAndRotation(Vector3 p, Quaternion q);
   void SetPosition(Vector3 p);
-  Quaternion rotation() const;
+  Quaternion rotation() const { return parent_ ? ChainRotation() : localRotation_; }
   void SetRotation(Quaternion q);
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
@@ -156,6 +157,8 @@ class Transform {
       if (followedBelow_) ListMoved();
     }
   }
+  Vector3 ChainPosition() const;
+  Quaternion ChainRotation() const;
   // Lists the followers of this transform and of everything below it.
   void ListMoved();
   // Unlinks `f` and takes it off the moved list, leaving the counts above alone (teardown).

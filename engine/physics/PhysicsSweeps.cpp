@@ -89,10 +89,10 @@ void TestCandidate(const btConvexShape* shape, const btTransform& from, const bt
                                       0);
 }
 
-// A centre-of-mass pose from its position and the rows of its rotation.
+// A centre-of-mass pose from its position and the padded rows of its rotation.
 btTransform PoseOf(Vector3 pos, const float* m) {
   btQuaternion q;
-  btMatrix3x3(m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8]).getRotation(q);
+  btMatrix3x3(m[0], m[1], m[2], m[4], m[5], m[6], m[8], m[9], m[10]).getRotation(q);
   return bt::T(pos, bt::Q(q));
 }
 
@@ -110,10 +110,12 @@ void PhysicsWorld::SweepMovers() {
     if (!rb->body_) continue;
     const btRigidBody& b = *rb->body_;
     const btTransform& post = b.getWorldTransform();
-    const float moved = (post.getOrigin() - bt::V(rb->prePos_)).length();
+    const float moved2 = (post.getOrigin() - bt::V(rb->prePos_)).length2();
     const bool hasTrigger = std::any_of(bodyTriggers.begin(), bodyTriggers.end(),
                                         [rb](const Collider* c) { return c->body_ == rb; });
-    if (!hasTrigger && moved <= rb->ccdThreshold_) continue;
+    const bool fast = LongerThan(moved2, rb->ccdThreshold_);
+    if (!hasTrigger && !fast) continue;
+    const float moved = std::sqrt(moved2);
     const btTransform pre = PoseOf(rb->prePos_, rb->preBasis_);
     const float turned = hasTrigger ? post.getRotation().angleShortestPath(pre.getRotation()) : 0.f;
     if (moved < 1e-5f && turned < 1e-4f) continue;
@@ -127,7 +129,7 @@ void PhysicsWorld::SweepMovers() {
       world_->convexSweepTest(c->shape_.get(), from, delta * from, cb);
       for (Collider* h : cb.hits) contacts_.Touch(c, h);
     }
-    if (moved <= rb->ccdThreshold_) continue;
+    if (!fast) continue;
     // A body the pull-back let be moved as its pass swept it: the candidates are known.
     const bool passed = rb->passed_;
     size_t next = rb->passBegin_;

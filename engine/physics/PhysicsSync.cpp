@@ -2,6 +2,7 @@
 // direct transform writes.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BodyMotionState.h"
@@ -154,7 +155,7 @@ void PhysicsWorld::SyncBody(Rigidbody& rb, float dt) {
   const bool untouched = stamp == rb.syncedStamp_;
   const Vector3 p = untouched ? rb.lastPos_ : tr.position();
   const Quaternion q = untouched ? rb.lastRot_ : tr.rotation();
-  const bool written = !(p == rb.lastPos_ && q == rb.lastRot_);
+  const bool written = !untouched && !(p == rb.lastPos_ && q == rb.lastRot_);
   if ((written || b.isActive()) && !untouched) {
     for (Collider* c : rb.parts_) {
       if (c->shapeDirty_ || !Near(c->transform().lossyScale(), c->shapeScale_)) {
@@ -213,9 +214,8 @@ void PhysicsWorld::SyncBody(Rigidbody& rb, float dt) {
   rb.listeners_ = hooks;
   rb.preStepVelocity_ = bt::V(b.getLinearVelocity());
   rb.prePos_ = bt::V(b.getWorldTransform().getOrigin());
-  const btMatrix3x3& basis = b.getWorldTransform().getBasis();
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) rb.preBasis_[i * 3 + j] = basis[i][j];
+  static_assert(sizeof(btMatrix3x3) == sizeof(rb.preBasis_), "three padded rows");
+  std::memcpy(rb.preBasis_, &b.getWorldTransform().getBasis(), sizeof(rb.preBasis_));
 }
 
 void PhysicsWorld::SyncStandalone(Collider& c) {

@@ -401,7 +401,7 @@ void PhysicsWorld::WriteBack() {
       if (rb->hasMoveRot_) tr.SetRotation(rb->moveRot_);
     } else if (b.isActive() || rb->hasMovePos_ || rb->hasMoveRot_) {
       // Most bodies move less than the sweep's threshold: test that before the call.
-      if ((b.getWorldTransform().getOrigin() - bt::V(rb->prePos_)).length() > rb->ccdThreshold_)
+      if (LongerThan((b.getWorldTransform().getOrigin() - bt::V(rb->prePos_)).length2(), rb->ccdThreshold_))
         ClampFastBody(*rb);
       const float maxW = rb->maxAngularVelocity_;
       const btVector3 w = b.getAngularVelocity();

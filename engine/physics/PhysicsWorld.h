@@ -5,6 +5,7 @@
 //   sync (attachments, shapes, direct transform writes, kinematic targets)
 //   -> Bullet step (with continuous collision for fast thin bodies)
 //   -> write poses back -> swept trigger checks -> contact callbacks.
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -47,6 +48,14 @@ class PhysicsWorld : public FrameSystem {
   // Bullet's first user index of an object: a collider's own object, or a body's.
   static constexpr int kColliderObject = 1, kBodyObject = 2;
   static bool IsPlain(const PhysicMaterial& m);
+  // Whether a move of squared length `len2` is longer than `limit`: the same answer as
+  // comparing sqrt(len2) with it, without the root for moves clearly either side.
+  static bool LongerThan(float len2, float limit) {
+    const float l2 = limit * limit;
+    if (len2 < l2 * 0.999f) return false;
+    if (len2 > l2 * 1.001f) return true;
+    return std::sqrt(len2) > limit;
+  }
   void GravityChanged();
   void LayersChanged() { layersDirty_ = true; }
 

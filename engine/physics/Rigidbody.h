@@ -130,8 +130,9 @@ class Rigidbody : public Component {
   // Velocity and centre-of-mass pose before the current step (relative velocities, sweeps).
   Vector3 preStepVelocity_{};
   Vector3 prePos_{};
-  // Rows of the rotation then; made a quaternion only for the few bodies the sweeps look at.
-  float preBasis_[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  // Rows of the rotation then, each padded to four floats as Bullet keeps them (one copy);
+  // made a quaternion only for the few bodies the sweeps look at.
+  alignas(16) float preBasis_[12] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0};
   float ccdThreshold_ = 1e30f;
   // This step's pull-back pass let the body be; its trigger candidates start at passBegin_.
   bool passed_ = false;
