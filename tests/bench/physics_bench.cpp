@@ -1,9 +1,11 @@
 // The physics step in the game's worst case, through the engine and on bare Bullet side by
 // side: the knife in flight over 60 static course colliders with N cut pieces (halves of a
 // sliced cylinder, as a cut makes them) kept awake by dropping a few of them again every
-// step, at the game's gravity. Both scenes use the same shapes, masses, margins, damping and
-// sleep thresholds, and see the same drops in the same order; steps alternate between the
-// two so that the machine's drift hits both alike.
+// step, at the game's gravity. Both scenes use the same shapes (the same welded, thinned hull),
+// masses, margins, damping and sleep thresholds, pair the same objects (never two parts of
+// one body), see the same drops in the same order and hand out the same poses; steps
+// alternate between the two so that the machine's drift hits both alike.
+#include <BulletCollision/CollisionShapes/btShapeHull.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -95,7 +97,8 @@ struct EngineScene {
     for (int k = 0; k < kDropsPerStep && !pieces.empty();
          ++k, next = (next + 1) % static_cast<int>(pieces.size())) {
       GameObject* p = pieces[next];
-      p->transform().SetPosition(DropPos(next));
+      // Upright again, as the twin drops it.
+      p->transform().SetPositionAndRotation(DropPos(next), Quaternion::identity());
       auto* body = p->GetComponent<Rigidbody>();
       body->SetVelocity({});
       body->SetAngularVelocity(DropSpin(next));
@@ -116,7 +119,6 @@ struct RawScene {
   std::unique_ptr<btConvexHullShape> hull;
   std::vector<std::unique_ptr<btCompoundShape>> compounds;
   std::vector<std::unique_ptr<btCollisionObject>> statics;
-  std::vector<std::unique_ptr<btDefaultMotionState>> motions;
   std::vector<std::unique_ptr<btRigidBody>> pieces;
   btCapsuleShape handleShape{0.05f, 0.35f};
   btCompoundShape knifeShape;
@@ -124,9 +126,10 @@ struct RawScene {
   btBoxShape bladeShape{btVector3(0.015f, 0.35f, 0.08f)};
   btCollisionObject blade;
   btVector3 pieceCom;
+  std::vector<std::pair<btVector3, btQuaternion>> poses;  // each piece's, as last handed out
   int step = 0, next = 0;
 
-  explicit RawScene(int n) {
+  explicit RawScene(int n) : poses(n) {
     world.setGravity(btVector3(0, kGravity, 0));
     world.setForceUpdateAllAabbs(false);
     world.getSolverInfo().m_splitImpulse = true;
@@ -142,11 +145,18 @@ struct RawScene {
       world.addCollisionObject(o.get());
       statics.push_back(std::move(o));
     }
-    // The piece's hull around its centre of mass, as the engine builds it.
+    // The piece's hull around its centre of mass, as the engine builds it: welded points,
+    // thinned out by Bullet's hull reducer when dense.
     const Mesh& m = PieceMesh();
-    btVector3 mn(1e9f, 1e9f, 1e9f), mx(-1e9f, -1e9f, -1e9f), sum(0, 0, 0);
+    std::vector<Vector3> welded = m.vertices;
+    const auto less = [](Vector3 a, Vector3 b) {
+      return a.x != b.x ? a.x < b.x : (a.y != b.y ? a.y < b.y : a.z < b.z);
+    };
+    std::sort(welded.begin(), welded.end(), less);
+    welded.erase(std::unique(welded.begin(), welded.end()), welded.end());
+    btVector3 mn(1e9f, 1e9f, 1e9f), mx(-1e9f, -1e9f, -1e9f);
     std::vector<btVector3> pts;
-    for (const Vector3& v : m.vertices) pts.emplace_back(v.x, v.y, v.z);
+    for (const Vector3& v : welded) pts.emplace_back(v.x, v.y, v.z);
     for (const auto& p : pts) mn.setMin(p), mx.setMax(p);
     Vector3 centroid;
     {
@@ -164,8 +174,17 @@ struct RawScene {
     }
     pieceCom = btVector3(centroid.x, centroid.y, centroid.z);
     const btVector3 half = (mx - mn) * 0.5f;
+    const float margin = MarginFor(std::min({half.x(), half.y(), half.z()})) * 0.25f;
     hull = std::make_unique<btConvexHullShape>(&pts[0].x(), static_cast<int>(pts.size()), sizeof(btVector3));
-    hull->setMargin(MarginFor(std::min({half.x(), half.y(), half.z()})) * 0.25f);
+    hull->setMargin(margin);
+    if (pts.size() > 48) {
+      btShapeHull reducer(hull.get());
+      if (reducer.buildHull(margin) && reducer.numVertices() >= 4) {
+        hull = std::make_unique<btConvexHullShape>(&reducer.getVertexPointer()->x(), reducer.numVertices(),
+                                                   sizeof(btVector3));
+        hull->setMargin(margin);
+      }
+    }
     hull->optimizeConvexHull();
     hull->recalcLocalAabb();
     btVector3 inertia;
@@ -174,33 +193,33 @@ struct RawScene {
       auto c = std::make_unique<btCompoundShape>(true, 1);
       c->addChildShape(btTransform(btQuaternion::getIdentity(), -pieceCom), hull.get());
       const Vector3 p = PieceSlot(i);
-      auto ms = std::make_unique<btDefaultMotionState>(
-          btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z) + pieceCom));
-      btRigidBody::btRigidBodyConstructionInfo info(kPieceMass, ms.get(), c.get(), inertia);
+      // No motion state: the scene reads poses straight from the bodies, as the engine does.
+      btRigidBody::btRigidBodyConstructionInfo info(kPieceMass, nullptr, c.get(), inertia);
+      info.m_startWorldTransform =
+          btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z) + pieceCom);
       auto b = std::make_unique<btRigidBody>(info);
       b->setDamping(0, AngularDamping(0.05f, kStep));
       Settle(*b);
       world.addRigidBody(b.get());
       compounds.push_back(std::move(c));
-      motions.push_back(std::move(ms));
       pieces.push_back(std::move(b));
     }
     knifeShape.addChildShape(btTransform::getIdentity(), &handleShape);
-    auto ms =
-        std::make_unique<btDefaultMotionState>(btTransform(btQuaternion::getIdentity(), btVector3(0, 3, 0)));
     btVector3 ki;
     handleShape.calculateLocalInertia(1, ki);
-    knife =
-        std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(1, ms.get(), &knifeShape, ki));
+    btRigidBody::btRigidBodyConstructionInfo knifeInfo(1, nullptr, &knifeShape, ki);
+    knifeInfo.m_startWorldTransform = btTransform(btQuaternion::getIdentity(), btVector3(0, 3, 0));
+    knife = std::make_unique<btRigidBody>(knifeInfo);
     knife->setLinearFactor(btVector3(0, 1, 1));
     knife->setAngularFactor(btVector3(1, 0, 0));
     knife->setDamping(0, AngularDamping(0.05f, kStep));
     Settle(*knife);
     world.addRigidBody(knife.get());
-    motions.push_back(std::move(ms));
     blade.setCollisionShape(&bladeShape);
     blade.setFriction(kTwinFriction);
     blade.setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    // The engine never pairs two parts of one body; Bullet's own way to say so.
+    knife->setIgnoreCollisionCheck(&blade, true);
     world.addCollisionObject(&blade);
   }
   ~RawScene() {
@@ -241,6 +260,15 @@ struct RawScene {
     blade.setWorldTransform(knife->getWorldTransform() *
                             btTransform(btQuaternion::getIdentity(), btVector3(0, 0.5f, 0)));
     world.updateSingleAabb(&blade);
+    // What a game on bare Bullet does next: hand each moving piece's pose to whatever draws
+    // it, as a position and a rotation, as the engine does.
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      const btRigidBody& b = *pieces[i];
+      if (!b.isActive()) continue;
+      const btTransform& t = b.getWorldTransform();
+      poses[i].first = t(-pieceCom);
+      t.getBasis().getRotation(poses[i].second);
+    }
   }
 };
 
@@ -256,29 +284,75 @@ double Timed(Scene& s) {
   return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// One iteration steps both scenes once, in alternating order.
+// Where every piece ended, so that a replay can prove it stepped the same scene.
+double PoseSum(const EngineScene& s) {
+  double sum = 0;
+  for (GameObject* p : s.pieces) {
+    const Vector3 v = p->transform().position();
+    sum += v.x * 3 + v.y * 5 + v.z * 7;
+  }
+  return sum;
+}
+double PoseSum(const RawScene& s) {
+  double sum = 0;
+  for (const auto& b : s.pieces) {
+    const btVector3& v = b->getWorldTransform().getOrigin();
+    sum += v.x() * 3 + v.y() * 5 + v.z() * 7;
+  }
+  return sum;
+}
+
+double Mean(const std::vector<double>& v) {
+  double sum = 0;
+  for (double x : v) sum += x;
+  return sum / static_cast<double>(v.size());
+}
+
+// Both scenes are deterministic, so the same steps are played in several passes, each on
+// freshly built scenes, and each step counts at its fastest pass: a step the host took the
+// core from is slow in one pass only, a step the scene makes slow is slow in all of them.
+// The pooled figures of every pass are printed beside (`*_pooled`). One iteration steps
+// both scenes once, in alternating order.
 void BM_PhysicsStepVsRawBullet(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  EngineScene eng(n);
-  RawScene raw(n);
-  for (int i = 0; i < 100; ++i) {  // into the steady state of drops and tumbling pieces
-    eng.Step();
-    raw.Step();
-  }
-  std::vector<double> e, r;
-  bool engineFirst = true;
-  for (auto _ : state) {
-    if (engineFirst) {
-      e.push_back(Timed(eng));
-      r.push_back(Timed(raw));
-    } else {
-      r.push_back(Timed(raw));
-      e.push_back(Timed(eng));
-    }
-    engineFirst = !engineFirst;
-  }
+  const int steps = n >= 200 ? 700 : 3000;
+  constexpr int kPasses = 5;
+  std::vector<double> e(steps, 1e30), r(steps, 1e30), ePooled, rPooled;
+  double engineEnd = 0, rawEnd = 0;
   int awake = 0;
-  for (GameObject* p : eng.pieces) awake += p->GetComponent<Rigidbody>()->IsSleeping() ? 0 : 1;
+  for (auto _ : state) {
+    for (int pass = 0; pass < kPasses; ++pass) {
+      EngineScene eng(n);
+      RawScene raw(n);
+      for (int i = 0; i < 100; ++i) {  // into the steady state of drops and tumbling pieces
+        eng.Step();
+        raw.Step();
+      }
+      for (int i = 0; i < steps; ++i) {
+        double te, tr;
+        if (i % 2 == 0) {
+          te = Timed(eng);
+          tr = Timed(raw);
+        } else {
+          tr = Timed(raw);
+          te = Timed(eng);
+        }
+        e[i] = std::min(e[i], te);
+        r[i] = std::min(r[i], tr);
+        ePooled.push_back(te);
+        rPooled.push_back(tr);
+      }
+      if (pass == 0) {
+        engineEnd = PoseSum(eng);
+        rawEnd = PoseSum(raw);
+        awake = 0;
+        for (GameObject* p : eng.pieces) awake += p->GetComponent<Rigidbody>()->IsSleeping() ? 0 : 1;
+      } else if (PoseSum(eng) != engineEnd || PoseSum(raw) != rawEnd) {
+        state.SkipWithError("a pass stepped a different scene: the fastest-pass figures would mix steps");
+        return;
+      }
+    }
+  }
   const double em = Percentile(e, 0.5), rm = Percentile(r, 0.5), e99 = Percentile(e, 0.99),
                r99 = Percentile(r, 0.99);
   state.counters["engine_us"] = em;
@@ -287,15 +361,12 @@ void BM_PhysicsStepVsRawBullet(benchmark::State& state) {
   state.counters["engine_p99_us"] = e99;
   state.counters["raw_p99_us"] = r99;
   state.counters["ratio_p99"] = e99 / r99;
-  const auto mean = [](const std::vector<double>& v) {
-    double sum = 0;
-    for (double x : v) sum += x;
-    return sum / static_cast<double>(v.size());
-  };
-  state.counters["ratio_mean"] = mean(e) / mean(r);
+  state.counters["ratio_mean"] = Mean(e) / Mean(r);
+  state.counters["ratio_pooled"] = Percentile(ePooled, 0.5) / Percentile(rPooled, 0.5);
+  state.counters["ratio_p99_pooled"] = Percentile(ePooled, 0.99) / Percentile(rPooled, 0.99);
   state.counters["awake"] = awake;
 }
-BENCHMARK(BM_PhysicsStepVsRawBullet)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+BENCHMARK(BM_PhysicsStepVsRawBullet)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
