@@ -1,6 +1,7 @@
 #pragma once
-// CPU-side RGBA8 images. The GL backend uploads a texture when its version changes; a render
-// texture is also a target a camera draws into, and UI images can show it like any other.
+// CPU-side images, RGBA8 or a single coverage byte per pixel. The GL backend uploads a texture
+// when its version changes; a render texture is also a target a camera draws into, and UI
+// images can show it like any other.
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -12,18 +13,29 @@
 
 namespace engine {
 
+enum class TextureFormat : uint8_t {
+  RGBA8,
+  // Coverage alone: reads as white with that alpha, and UI draws it so (mesh materials take
+  // RGBA8). A glyph atlas needs no more, and it costs a quarter of RGBA8 here and in the driver.
+  Alpha8,
+};
+
 class Texture : public Object {
  public:
-  Texture(int width, int height);
+  Texture(int width, int height, TextureFormat format = TextureFormat::RGBA8);
   int width() const { return width_; }
   int height() const { return height_; }
-  // Rows bottom-up, 4 bytes per pixel.
+  TextureFormat format() const { return format_; }
+  int bytesPerPixel() const { return format_ == TextureFormat::Alpha8 ? 1 : 4; }
+  // Rows bottom-up, bytesPerPixel() bytes per pixel.
   std::span<const uint8_t> pixels() const { return {pixels_.get(), pixelBytes_}; }
+  // An Alpha8 texture keeps the alpha alone.
   void SetPixel(int x, int y, Color c);
   Color GetPixel(int x, int y) const;
   void Fill(Color c);
-  // Copies a w*h block of RGBA8 (rows bottom-up) to (x, y); clipped to the texture.
-  void Blit(int x, int y, int w, int h, const uint8_t* rgba);
+  // Copies a w*h block of pixels in this texture's format (rows bottom-up) to (x, y);
+  // clipped to the texture.
+  void Blit(int x, int y, int w, int h, const uint8_t* data);
   void Resize(int width, int height);
   // Resizes keeping every pixel where it was (new ones clear), e.g. to grow an atlas.
   void Enlarge(int width, int height);
@@ -49,6 +61,7 @@ class Texture : public Object {
   };
   using Pixels = std::unique_ptr<uint8_t[], FreeBytes>;
   int width_, height_;
+  TextureFormat format_ = TextureFormat::RGBA8;
   Pixels pixels_;
   size_t pixelBytes_ = 0;
   uint64_t version_ = 1;

@@ -87,7 +87,8 @@ GlyphAtlas::GlyphAtlas(std::unique_ptr<FontFace> face, int pixelSize, int atlasS
     : face_(std::move(face)),
       pixelSize_(pixelSize),
       maxSize_(atlasSize),
-      texture_(std::make_shared<Texture>(std::min(kFirstSize, atlasSize), std::min(kFirstSize, atlasSize))) {}
+      texture_(std::make_shared<Texture>(std::min(kFirstSize, atlasSize), std::min(kFirstSize, atlasSize),
+                                         TextureFormat::Alpha8)) {}
 
 bool GlyphAtlas::Reserve(int w, int h) {
   while (true) {
@@ -140,15 +141,12 @@ const Glyph& GlyphAtlas::Get(uint32_t cp) {
   const int size = texture_->width();
   Glyph g{{0, 0, 0, 0}, float(bmp.width), float(bmp.height), float(bmp.left), float(bmp.top), bmp.advance};
   if (placed) {
-    // White pixels with the coverage in alpha; the texture's rows go bottom-up.
-    std::vector<uint8_t> rgba(static_cast<size_t>(bmp.width) * bmp.height * 4);
+    // The coverage alone; the texture's rows go bottom-up.
+    std::vector<uint8_t> rows(bmp.alpha.size());
     for (int y = 0; y < bmp.height; ++y)
-      for (int x = 0; x < bmp.width; ++x) {
-        uint8_t* p = &rgba[(static_cast<size_t>(bmp.height - 1 - y) * bmp.width + x) * 4];
-        p[0] = p[1] = p[2] = 255;
-        p[3] = bmp.alpha[static_cast<size_t>(y) * bmp.width + x];
-      }
-    texture_->Blit(shelfX_, shelfY_, bmp.width, bmp.height, rgba.data());
+      std::copy_n(&bmp.alpha[static_cast<size_t>(y) * bmp.width], bmp.width,
+                  &rows[static_cast<size_t>(bmp.height - 1 - y) * bmp.width]);
+    texture_->Blit(shelfX_, shelfY_, bmp.width, bmp.height, rows.data());
     g.uv = {float(shelfX_) / size, float(shelfY_) / size, float(bmp.width) / size, float(bmp.height) / size};
     shelfX_ += bmp.width + 1;
     shelfH_ = std::max(shelfH_, bmp.height);

@@ -48,8 +48,8 @@ struct Glyph {
 // Glyphs of one font at one pixel size, packed into one texture on shelves. The texture
 // starts small and doubles (its glyphs keep their pixels, their uvs rescale) up to
 // `atlasSize`; when that fills up it is cleared and refilled from the glyphs then asked
-// for. Most atlases hold a title's few letters: a full-size one each cost 4 MB twice over
-// (here and in the GL driver).
+// for. Most atlases hold a title's few letters. The texture keeps coverage alone (Alpha8):
+// a full-size one costs 1 MB twice over (here and in the GL driver), not 4 MB as RGBA8.
 class GlyphAtlas {
  public:
   static constexpr int kFirstSize = 128;

@@ -268,8 +268,11 @@ struct GlBackend::Impl {
     if (!g.tex) glGenTextures(1, &g.tex);
     glBindTexture(GL_TEXTURE_2D, g.tex);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 t.pixels().data());
+    // Coverage goes up as an alpha texture, one byte a pixel in the driver too; it samples as
+    // (0, 0, 0, a), so the UI draws it with its alpha masking the vertex colour.
+    const GLenum format = t.format() == TextureFormat::Alpha8 ? GL_ALPHA : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), t.width(), t.height(), 0, format,
+                 GL_UNSIGNED_BYTE, t.pixels().data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -529,7 +532,9 @@ void GlBackend::Impl::DrawUI(const UIDrawList& ui, int w, int h) {
     glScissor(cx0, cy0, cx1 - cx0, cy1 - cy0);
     if (b.texture) {
       use(flat);
-      glUniform1f(uMode, b.alphaTexture ? 1.f : 0.f);
+      // White with that alpha times the colour is the colour with its alpha masked.
+      const bool masks = b.alphaTexture || b.texture->format() == TextureFormat::Alpha8;
+      glUniform1f(uMode, masks ? 1.f : 0.f);
       BindTexture(b.texture);
     } else {
       use(plain);

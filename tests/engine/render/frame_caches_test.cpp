@@ -310,4 +310,26 @@ TEST(TextureStorage, BlitsClipAtEveryEdgeAndGrowingKeepsThePixels) {
   EXPECT_NEAR(t.GetPixel(2, 1).g, 0.4f, 0.01f);
 }
 
+// A coverage texture keeps one byte a pixel and reads back as the white the glyphs were.
+TEST(TextureStorage, CoverageKeepsOneBytePerPixelThroughBlitGrowthAndFill) {
+  Texture t(3, 2, TextureFormat::Alpha8);
+  ASSERT_EQ(t.pixels().size(), 3u * 2);
+  const uint8_t block[] = {10, 20, 30, 40};  // 2x2, rows bottom-up
+  t.Blit(2, 0, 2, 2, block);                 // clipped to the last column
+  t.SetPixel(0, 1, {0.1f, 0.2f, 0.3f, 1});
+  t.Enlarge(4, 4);
+  ASSERT_EQ(t.pixels().size(), 4u * 4);
+  const Color c = t.GetPixel(2, 1);
+  EXPECT_EQ(c.r, 1);
+  EXPECT_EQ(c.b, 1);
+  EXPECT_NEAR(c.a, 30 / 255.f, 1e-6f);
+  EXPECT_NEAR(t.GetPixel(2, 0).a, 10 / 255.f, 1e-6f);
+  EXPECT_EQ(t.GetPixel(0, 1).a, 1);
+  EXPECT_EQ(t.GetPixel(3, 0).a, 0);
+  EXPECT_EQ(t.GetPixel(3, 3).a, 0);
+  t.Fill({0, 0, 0, 0.5f});
+  EXPECT_NEAR(t.GetPixel(3, 3).a, 128 / 255.f, 1e-6f);
+  EXPECT_EQ(t.GetPixel(3, 3).g, 1);
+}
+
 }  // namespace
