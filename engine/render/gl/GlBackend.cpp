@@ -595,12 +595,13 @@ bool GlBackend::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) 
   rgba.assign(static_cast<size_t>(width) * height * 4, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  std::vector<uint8_t> bottomUp(rgba.size());
-  glReadPixels(g.vx, g.vy, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  glReadPixels(g.vx, g.vy, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  // GL's rows come bottom-up: flipped in place, as a second frame-sized buffer was the
+  // largest thing a screenshot added to the window's peak memory.
   const size_t row = static_cast<size_t>(width) * 4;
-  for (int y = 0; y < height; ++y)
-    std::copy_n(&bottomUp[static_cast<size_t>(height - 1 - y) * row], row,
-                &rgba[static_cast<size_t>(y) * row]);
+  for (int y = 0; y < height / 2; ++y)
+    std::swap_ranges(&rgba[static_cast<size_t>(y) * row], &rgba[static_cast<size_t>(y + 1) * row],
+                     &rgba[static_cast<size_t>(height - 1 - y) * row]);
   return glGetError() == GL_NO_ERROR;
 }
 
