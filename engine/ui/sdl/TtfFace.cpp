@@ -34,16 +34,18 @@ bool EnsureTtf() {
   return ok;
 }
 
-// A font file's bytes, mapped once and shared by the faces of every pixel size. FreeType
-// reads a face's tables and outlines as it needs them: through a file that is a seek and a
-// read for every glyph, most of the cost of a large label's first letters. Mapped, only the
-// pages a face touches are read (the CJK face is megabytes, mostly never asked for).
+// A font file's bytes, mapped once, and one SDL_ttf font reading them that every pixel size
+// shares. FreeType reads a face's tables and outlines as it needs them: through a file that
+// is a seek and a read for every glyph, most of the cost of a large label's first letters.
+// Mapped, only the pages a face touches are read (the CJK face is megabytes, mostly never
+// asked for). A font opened per pixel size held its own tables, shaping caches and glyph
+// cache: the eleven atlases of the menu kept over 3 MB of them.
 class FontFile {
  public:
-  static std::shared_ptr<const FontFile> Load(const std::string& path) {
+  static std::shared_ptr<FontFile> Load(const std::string& path) {
     auto& slot = loaded_[path];
     if (auto kept = slot.lock()) return kept;
-    auto file = std::make_shared<const FontFile>(path);
+    auto file = std::make_shared<FontFile>(path);
     if (!file->data_) return nullptr;
     slot = file;
     return file;
@@ -66,6 +68,7 @@ class FontFile {
     data_ = SDL_LoadFile(path.c_str(), &size_);
   }
   ~FontFile() {
+    if (font_) TTF_CloseFont(font_);
 #if KC_MAPPED_FONTS
     if (mapped_) {
       ::munmap(data_, size_);
@@ -76,33 +79,52 @@ class FontFile {
   }
   FontFile(const FontFile&) = delete;
   FontFile& operator=(const FontFile&) = delete;
-  // A face reading from these bytes; they must outlive it.
-  TTF_Font* Open(int pixelSize) const {
-    SDL_RWops* rw = SDL_RWFromConstMem(data_, static_cast<int>(size_));
-    return rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+  // The font set to `pixelSize`, opened on first use; null when it cannot be opened or
+  // sized. A size set as the font was opened gives the same glyphs and metrics: SDL_ttf
+  // opens at a size by setting it.
+  TTF_Font* At(int pixelSize) {
+    if (font_ && fontPixels_ == pixelSize) return font_;
+    if (!font_) {
+      SDL_RWops* rw = SDL_RWFromConstMem(data_, static_cast<int>(size_));
+      font_ = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+      if (!font_) return nullptr;
+    } else if (TTF_SetFontSize(font_, pixelSize) != 0) {
+      fontPixels_ = 0;
+      return nullptr;
+    }
+    fontPixels_ = pixelSize;
+    return font_;
   }
 
  private:
   void* data_ = nullptr;
   size_t size_ = 0;
   bool mapped_ = false;
-  static inline std::map<std::string, std::weak_ptr<const FontFile>> loaded_;
+  TTF_Font* font_ = nullptr;
+  int fontPixels_ = 0;  // the size font_ is set to; 0 when unknown
+  static inline std::map<std::string, std::weak_ptr<FontFile>> loaded_;
 };
 
+// Every call sets its files' font to this face's size first.
 class TtfFace : public FontFace {
  public:
-  TtfFace(std::vector<TTF_Font*> fonts, std::vector<std::shared_ptr<const FontFile>> files)
-      : fonts_(std::move(fonts)), files_(std::move(files)) {}
-  ~TtfFace() override {
-    for (TTF_Font* f : fonts_) TTF_CloseFont(f);
+  TtfFace(std::vector<std::shared_ptr<FontFile>> files, int pixelSize)
+      : files_(std::move(files)), pixelSize_(pixelSize) {
+    // The first file's metrics, as the face is asked for them between other sizes' glyphs.
+    if (TTF_Font* f = files_[0]->At(pixelSize_)) {
+      ascent_ = static_cast<float>(TTF_FontAscent(f));
+      descent_ = static_cast<float>(-TTF_FontDescent(f));
+      lineHeight_ = static_cast<float>(TTF_FontLineSkip(f));
+    }
   }
-  float ascent() const override { return static_cast<float>(TTF_FontAscent(fonts_[0])); }
-  float descent() const override { return static_cast<float>(-TTF_FontDescent(fonts_[0])); }
-  float lineHeight() const override { return static_cast<float>(TTF_FontLineSkip(fonts_[0])); }
+  float ascent() const override { return ascent_; }
+  float descent() const override { return descent_; }
+  float lineHeight() const override { return lineHeight_; }
 
   bool Advance(uint32_t cp, float& advance) override {
-    for (TTF_Font* f : fonts_) {
-      if (!TTF_GlyphIsProvided32(f, cp)) continue;
+    for (const auto& file : files_) {
+      TTF_Font* f = file->At(pixelSize_);
+      if (!f || !TTF_GlyphIsProvided32(f, cp)) continue;
       int minx, maxx, miny, maxy, adv;
       if (TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &adv) != 0) continue;
       advance = static_cast<float>(adv);
@@ -113,8 +135,9 @@ class TtfFace : public FontFace {
 
   bool Rasterize(uint32_t cp, GlyphBitmap& out) override {
     out = {};
-    for (TTF_Font* f : fonts_) {
-      if (!TTF_GlyphIsProvided32(f, cp)) continue;
+    for (const auto& file : files_) {
+      TTF_Font* f = file->At(pixelSize_);
+      if (!f || !TTF_GlyphIsProvided32(f, cp)) continue;
       int minx, maxx, miny, maxy, advance;
       if (TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &advance) != 0) continue;
       out.advance = static_cast<float>(advance);
@@ -153,32 +176,31 @@ class TtfFace : public FontFace {
   }
 
  private:
-  std::vector<TTF_Font*> fonts_;
-  std::vector<std::shared_ptr<const FontFile>> files_;  // the bytes the fonts read from
+  std::vector<std::shared_ptr<FontFile>> files_;
+  int pixelSize_;
+  float ascent_ = 0, descent_ = 0, lineHeight_ = 0;
 };
 
 }  // namespace
 
 std::unique_ptr<FontFace> OpenTtfFace(const std::vector<std::string>& files, int pixelSize) {
   if (!EnsureTtf()) return nullptr;
-  std::vector<TTF_Font*> fonts;
-  std::vector<std::shared_ptr<const FontFile>> kept;
+  std::vector<std::shared_ptr<FontFile>> kept;
   for (const std::string& path : files) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
       Debug::LogWarning("Font file missing: " + path);
       continue;
     }
-    const std::shared_ptr<const FontFile> file = FontFile::Load(path);
-    if (TTF_Font* f = file ? file->Open(pixelSize) : nullptr) {
-      fonts.push_back(f);
+    const std::shared_ptr<FontFile> file = FontFile::Load(path);
+    if (file && file->At(pixelSize)) {
       kept.push_back(file);
     } else {
       Debug::LogWarning("Cannot open font " + path + ": " + (file ? TTF_GetError() : SDL_GetError()));
     }
   }
-  if (fonts.empty()) return nullptr;
-  return std::make_unique<TtfFace>(std::move(fonts), std::move(kept));
+  if (kept.empty()) return nullptr;
+  return std::make_unique<TtfFace>(std::move(kept), pixelSize);
 }
 
 }  // namespace engine

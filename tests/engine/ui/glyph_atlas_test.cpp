@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/ui/Font.h"
@@ -107,6 +110,50 @@ TEST_F(GlyphAtlasTest, AdvancesNeedNoRasterising) {
   atlas.Get('x');
   EXPECT_FLOAT_EQ(atlas.Advance('x'), 20);
   EXPECT_EQ(seen->rasterized, 1);
+}
+
+// The faces of every pixel size share one font per file, set to each face's size as it asks:
+// asked in turn, each size must draw what a face opened alone at that size draws.
+TEST_F(GlyphAtlasTest, FacesSharingAFontFileDrawWhatAFaceOfTheirOwnDraws) {
+  const std::vector<std::string>& files = engine::Font::Default()->files();
+  const int sizes[] = {16, 24, 32, 48, 64, 96, 128};
+  const uint32_t chars[] = {'A', 'g', '%', 0xE9, 0x5546, 0x4EFB, 0x2603};  // Latin, CJK, missing
+  struct Drawn {
+    bool found;
+    GlyphBitmap bmp;
+    float ascent, descent, lineHeight;
+  };
+  const auto draw = [](FontFace& face, uint32_t cp) {
+    Drawn d{};
+    d.found = face.Rasterize(cp, d.bmp);
+    d.ascent = face.ascent(), d.descent = face.descent(), d.lineHeight = face.lineHeight();
+    return d;
+  };
+  std::map<std::pair<int, uint32_t>, Drawn> alone;
+  for (const int px : sizes) {
+    const std::unique_ptr<FontFace> face = FontFace::Open(files, px);  // the only face open
+    for (const uint32_t cp : chars) alone[{px, cp}] = draw(*face, cp);
+  }
+  if (alone[{16, 'A'}].bmp.alpha.empty()) GTEST_SKIP() << "no rasteriser or no font files here";
+  std::vector<std::unique_ptr<FontFace>> faces;
+  for (const int px : sizes) faces.push_back(FontFace::Open(files, px));
+  for (const uint32_t cp : chars)
+    for (size_t i = faces.size(); i-- > 0;) {
+      const Drawn got = draw(*faces[i], cp), want = alone[{sizes[i], cp}];
+      float advance = -1;
+      EXPECT_EQ(faces[i]->Advance(cp, advance), want.found) << sizes[i] << " " << cp;
+      EXPECT_EQ(advance, want.found ? want.bmp.advance : -1) << sizes[i] << " " << cp;
+      EXPECT_EQ(got.found, want.found) << sizes[i] << " " << cp;
+      EXPECT_EQ(got.bmp.width, want.bmp.width) << sizes[i] << " " << cp;
+      EXPECT_EQ(got.bmp.height, want.bmp.height) << sizes[i] << " " << cp;
+      EXPECT_EQ(got.bmp.left, want.bmp.left) << sizes[i] << " " << cp;
+      EXPECT_EQ(got.bmp.top, want.bmp.top) << sizes[i] << " " << cp;
+      EXPECT_EQ(got.bmp.advance, want.bmp.advance) << sizes[i] << " " << cp;
+      EXPECT_TRUE(got.bmp.alpha == want.bmp.alpha) << sizes[i] << " " << cp;
+      EXPECT_EQ(got.ascent, want.ascent) << sizes[i];
+      EXPECT_EQ(got.descent, want.descent) << sizes[i];
+      EXPECT_EQ(got.lineHeight, want.lineHeight) << sizes[i];
+    }
 }
 
 }  // namespace
