@@ -140,6 +140,39 @@ TEST(PhysicsBodies, KinematicSwitchAndDirectWritesAreRespected) {
   EXPECT_NEAR(go->transform().position().x, 2.0f, 1e-5f);
 }
 
+// A query between steps hands a body's written pose to Bullet early; the step after it,
+// and a second write after the query, must still take the transform's pose.
+TEST(PhysicsBodies, WritesBeforeAndAfterAQueryReachTheStep) {
+  struct Case {
+    const char* name;
+    bool kinematic;
+    bool writeAgain;
+  };
+  for (const Case& c : {Case{"dynamic", false, false}, Case{"dynamic, written again", false, true},
+                        Case{"kinematic", true, false}, Case{"kinematic, written again", true, true}}) {
+    SCOPED_TRACE(c.name);
+    Runtime rt;
+    Box("ground", {0, -0.5f, 0}, {20, 1, 20});
+    GameObject* go = Box("b", {0, 5, 0}, {1, 1, 1});
+    Body(go, c.kinematic, false);
+    rt.Run(0.1f);
+    go->transform().SetPosition({3, 2, 0});
+    RaycastHit hit;
+    const bool seen =
+        Physics::Raycast({3, 10, 0}, Vector3::down(), hit, 20) && &hit.collider->gameObject() == go;
+    // A kinematic body reaches Bullet through its target, which the step itself takes.
+    if (!c.kinematic) {
+      EXPECT_TRUE(seen) << "the query sees the written pose";
+    }
+    const Vector3 last = c.writeAgain ? Vector3{-3, 2, 1} : Vector3{3, 2, 0};
+    if (c.writeAgain) go->transform().SetPosition(last);
+    rt.Frame(0.02f);
+    EXPECT_NEAR((go->transform().position() - last).magnitude(), 0.0f, 1e-4f);
+    ASSERT_TRUE(Physics::Raycast(last + Vector3{0, 8, 0}, Vector3::down(), hit, 20));
+    EXPECT_EQ(&hit.collider->gameObject(), go) << "Bullet has it there after the step";
+  }
+}
+
 TEST(PhysicsBodies, FastThinBodyDoesNotTunnelThroughThinBoard) {
   for (float speed : {20.0f, 40.0f, 80.0f}) {
     SCOPED_TRACE(speed);
