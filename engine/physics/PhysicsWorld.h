@@ -48,14 +48,6 @@ class PhysicsWorld : public FrameSystem {
   // Bullet's first user index of an object: a collider's own object, or a body's.
   static constexpr int kColliderObject = 1, kBodyObject = 2;
   static bool IsPlain(const PhysicMaterial& m);
-  // Whether a move of squared length `len2` is longer than `limit`: the same answer as
-  // comparing sqrt(len2) with it, without the root for moves clearly either side.
-  static bool LongerThan(float len2, float limit) {
-    const float l2 = limit * limit;
-    if (len2 < l2 * 0.999f) return false;
-    if (len2 > l2 * 1.001f) return true;
-    return std::sqrt(len2) > limit;
-  }
   void GravityChanged();
   void LayersChanged() { layersDirty_ = true; }
 
@@ -85,6 +77,14 @@ class PhysicsWorld : public FrameSystem {
   void SweepMovers();
   void GatherContacts();
   static uint8_t ListenersOf(const btCollisionObject* o);
+  // Whether a move of squared length `len2` is longer than `limit`: the same answer as
+  // comparing sqrt(len2) with it, without the root for moves clearly either side.
+  static bool LongerThan(float len2, float limit) {
+    const float l2 = limit * limit;
+    if (len2 < l2 * 0.999f) return false;
+    if (len2 > l2 * 1.001f) return true;
+    return std::sqrt(len2) > limit;
+  }
 
   struct Bullet;
   // The collision configuration outlives the worlds: its manifold and algorithm pools
