@@ -91,11 +91,7 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
     p = parent_->InverseTransformPoint(p);
     q = Quaternion::Inverse(parent_->rotation()) * q;
   }
-  q = q.normalized();
-  const bool same = SameBits(localPosition_, p) && SameBits(localRotation_, q);
-  localPosition_ = p;
-  localRotation_ = q;
-  Changed(!same);
+  SetLocalPoseNormalized(p, q.normalized());
 }
 
 Quaternion Transform::ChainRotation() const {

@@ -52,6 +52,14 @@ class Transform {
     Changed(!same);
   }
   Quaternion localRotation() const { return localRotation_; }
+  // Both local values in one write, the rotation as given: `unit` must be what normalized()
+  // returns, since every stored rotation is. For a writer that normalises ahead of time.
+  void SetLocalPoseNormalized(Vector3 p, Quaternion unit) {
+    const bool same = SameBits(localPosition_, p) && SameBits(localRotation_, unit);
+    localPosition_ = p;
+    localRotation_ = unit;
+    Changed(!same);
+  }
   void SetLocalRotation(Quaternion q) {
     q = q.normalized();
     const bool same = SameBits(localRotation_, q);

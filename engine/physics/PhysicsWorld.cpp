@@ -390,27 +390,49 @@ void PhysicsWorld::ResolveAttachments() {
     }
 }
 
+// Two passes: the first reads every body's pose out of Bullet and, for a root object,
+// normalises its rotation as the transform write would; the second writes the transforms.
+// Each body's square root and division then wait on nothing but its own reads, so the
+// bodies' reads overlap, where one pass had each body's write wait on them. The writes
+// keep the bodies' order, so a body below another still converts against its new pose.
 void PhysicsWorld::WriteBack() {
-  for (Rigidbody* rb : bodies_) {
+  readBack_.resize(bodies_.size());
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    Rigidbody* rb = bodies_[i];
+    ReadPose& out = readBack_[i];
+    out.moved = false;
     rb->passed_ = false;
-    if (!rb->body_) continue;
+    if (!rb->body_ || rb->isKinematic_) continue;
     btRigidBody& b = *rb->body_;
+    if (!b.isActive() && !rb->hasMovePos_ && !rb->hasMoveRot_) continue;
+    // Most bodies move less than the sweep's threshold: test that before the call.
+    if (LongerThan((b.getWorldTransform().getOrigin() - bt::V(rb->prePos_)).length2(), rb->ccdThreshold_))
+      ClampFastBody(*rb);
+    const float maxW = rb->maxAngularVelocity_;
+    const btVector3 w = b.getAngularVelocity();
+    if (maxW >= 0 && w.length2() > maxW * maxW) b.setAngularVelocity(w * (maxW / w.length()));
+    // The object's pose is the centre's, shifted back by the centre of mass.
+    const btTransform& centre = b.getWorldTransform();
+    btQuaternion q;
+    centre.getBasis().getRotation(q);
+    out.position = bt::V(centre(bt::V(-rb->com_)));
+    out.root = rb->transform().parent() == nullptr;
+    out.rotation = out.root ? bt::Q(q).normalized() : bt::Q(q);
+    out.moved = true;
+  }
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    Rigidbody* rb = bodies_[i];
+    if (!rb->body_) continue;
     Transform& tr = rb->transform();
+    const ReadPose& in = readBack_[i];
     if (rb->isKinematic_) {
       if (rb->hasMovePos_) tr.SetPosition(rb->movePos_);
       if (rb->hasMoveRot_) tr.SetRotation(rb->moveRot_);
-    } else if (b.isActive() || rb->hasMovePos_ || rb->hasMoveRot_) {
-      // Most bodies move less than the sweep's threshold: test that before the call.
-      if (LongerThan((b.getWorldTransform().getOrigin() - bt::V(rb->prePos_)).length2(), rb->ccdThreshold_))
-        ClampFastBody(*rb);
-      const float maxW = rb->maxAngularVelocity_;
-      const btVector3 w = b.getAngularVelocity();
-      if (maxW >= 0 && w.length2() > maxW * maxW) b.setAngularVelocity(w * (maxW / w.length()));
-      // The object's pose is the centre's, shifted back by the centre of mass.
-      const btTransform& centre = b.getWorldTransform();
-      btQuaternion q;
-      centre.getBasis().getRotation(q);
-      tr.SetPositionAndRotation(bt::V(centre(bt::V(-rb->com_))), bt::Q(q));
+    } else if (in.moved) {
+      if (in.root)
+        tr.SetLocalPoseNormalized(in.position, in.rotation);
+      else
+        tr.SetPositionAndRotation(in.position, in.rotation);
     }
     rb->hasMovePos_ = rb->hasMoveRot_ = false;
     rb->lastPos_ = tr.position();

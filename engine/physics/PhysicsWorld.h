@@ -107,6 +107,15 @@ class PhysicsWorld : public FrameSystem {
   std::vector<Collider*> awakeStandalones_;
   std::vector<btCollisionObject*> awake_;
   std::vector<Rigidbody*> bodies_;
+  // The write-back's reading of each body, by index in bodies_: kept between steps so that
+  // a step allocates nothing.
+  struct ReadPose {
+    Vector3 position;
+    Quaternion rotation;  // normalised already for a root object
+    bool root = false;
+    bool moved = false;
+  };
+  std::vector<ReadPose> readBack_;
   ContactTracker contacts_;
   bool topologyDirty_ = true;
   bool layersDirty_ = false;
