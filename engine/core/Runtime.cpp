@@ -37,8 +37,17 @@ Runtime& Runtime::Current() {
 
 bool Runtime::HasCurrent() { return current_ != nullptr; }
 
-void Runtime::AddSystem(FrameSystem* s) { systems_.push_back(s); }
-void Runtime::RemoveSystem(FrameSystem* s) { std::erase(systems_, s); }
+void Runtime::AddSystem(FrameSystem* s) {
+  auto next = std::make_shared<SystemList>(*systems_);
+  next->push_back(s);
+  systems_ = std::move(next);
+}
+
+void Runtime::RemoveSystem(FrameSystem* s) {
+  auto next = std::make_shared<SystemList>(*systems_);
+  std::erase(*next, s);
+  systems_ = std::move(next);
+}
 
 // ---- build scopes and awakening ----
 
@@ -204,7 +213,7 @@ void Runtime::Frame(float realDelta) {
   t.time += t.deltaTime;
   ++t.frameCount;
 
-  for (auto* s : std::vector<FrameSystem*>(systems_)) s->OnInput();
+  ForEachSystem([&](FrameSystem& s) { s.OnInput(); });
   RunPendingStarts();
 
   // Fixed steps catch the fixed clock up with game time; none while the scale is 0.
@@ -214,7 +223,7 @@ void Runtime::Frame(float realDelta) {
     const float saved = t.time;
     t.time = t.fixedTime;
     RunTick(kFixed);
-    for (auto* s : std::vector<FrameSystem*>(systems_)) s->OnPhysicsStep(t.fixedDeltaTime);
+    ForEachSystem([&](FrameSystem& s) { s.OnPhysicsStep(t.fixedDeltaTime); });
     RunRoutines(WaitKind::FixedUpdate);
     t.time = saved;
     t.inFixed = false;
@@ -225,9 +234,9 @@ void Runtime::Frame(float realDelta) {
   RunRoutines(WaitKind::NextFrame);
   RunInvokes();
   RunTick(kLate);
-  for (auto* s : std::vector<FrameSystem*>(systems_)) s->OnRender();
+  ForEachSystem([&](FrameSystem& s) { s.OnRender(); });
   RunRoutines(WaitKind::EndOfFrame);
-  for (auto* s : std::vector<FrameSystem*>(systems_)) s->OnEndOfFrame();
+  ForEachSystem([&](FrameSystem& s) { s.OnEndOfFrame(); });
   ProcessDestroys(false);
   scenes_->Process(realDelta);
 }

@@ -166,7 +166,16 @@ class Runtime {
   std::vector<InvokeEntry> invokes_;
   std::vector<PendingDestroy> destroys_;
   bool freePending_ = false;  // an object was destroyed and its memory is still held
-  std::vector<FrameSystem*> systems_;
+  // Copied on each change, never in place: a pass holds the list as it stood when the pass
+  // began, so hooks may add or remove systems (a world releasing itself) without the
+  // frame copying the list four times over.
+  using SystemList = std::vector<FrameSystem*>;
+  std::shared_ptr<const SystemList> systems_ = std::make_shared<const SystemList>();
+  template <class Hook>
+  void ForEachSystem(Hook&& hook) {
+    const std::shared_ptr<const SystemList> pass = systems_;
+    for (FrameSystem* s : *pass) hook(*s);
+  }
   std::unique_ptr<AssetDatabase> assets_;
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<SceneManager> scenes_;

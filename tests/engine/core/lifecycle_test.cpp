@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -219,6 +220,37 @@ TEST_F(LifecycleTest, ObjectCreatedDuringUpdateTicksFromNextFrame) {
   log.clear();
   rt.Frame(0.02f);
   EXPECT_EQ(log.front(), "child.Start");
+}
+
+// A system's hook that takes another system out and puts a new one in: the pass under way
+// still runs over the list as it began, the next frame's over the new one.
+struct SwappingSystem : FrameSystem {
+  std::vector<std::string>* log = nullptr;
+  std::string id;
+  FrameSystem* out = nullptr;
+  FrameSystem* in = nullptr;
+  void OnRender() override {
+    log->push_back(id);
+    if (out) Runtime::Current().RemoveSystem(std::exchange(out, nullptr));
+    if (in) Runtime::Current().AddSystem(std::exchange(in, nullptr));
+  }
+};
+
+TEST_F(LifecycleTest, SystemsChangedDuringAPassTakeEffectAfterIt) {
+  SwappingSystem first, second, third;
+  first.log = second.log = third.log = &log;
+  first.id = "first", second.id = "second", third.id = "third";
+  first.out = &second;
+  first.in = &third;
+  rt.AddSystem(&first);
+  rt.AddSystem(&second);
+  rt.Frame(0.02f);
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+  log.clear();
+  rt.Frame(0.02f);
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "third"}));
+  rt.RemoveSystem(&first);
+  rt.RemoveSystem(&third);
 }
 
 TEST_F(LifecycleTest, ComponentWithoutUpdateIsNotTicked) {
