@@ -106,8 +106,9 @@ void PhysicsWorld::SweepMovers() {
   std::vector<Collider*> bodyTriggers;
   for (Collider* c : bodyTriggers_)
     if (c->shape_) bodyTriggers.push_back(c);
-  for (Rigidbody* rb : bodies_) {
-    if (!rb->body_) continue;
+  // The write-back listed every body that can pass this test; a pull-back since may have
+  // made a fast body slow.
+  for (Rigidbody* rb : movers_) {
     const btRigidBody& b = *rb->body_;
     const btTransform& post = b.getWorldTransform();
     const float moved2 = (post.getOrigin() - bt::V(rb->prePos_)).length2();
@@ -117,8 +118,9 @@ void PhysicsWorld::SweepMovers() {
     if (!hasTrigger && !fast) continue;
     const float moved = std::sqrt(moved2);
     const btTransform pre = PoseOf(rb->prePos_, rb->preBasis_);
-    const float turned = hasTrigger ? post.getRotation().angleShortestPath(pre.getRotation()) : 0.f;
-    if (moved < 1e-5f && turned < 1e-4f) continue;
+    // A body that moved at all is swept whatever it turned.
+    if (moved < 1e-5f && (!hasTrigger || post.getRotation().angleShortestPath(pre.getRotation()) < 1e-4f))
+      continue;
     const btTransform delta = post * pre.inverse();
     for (Collider* c : bodyTriggers) {
       if (c->body_ != rb) continue;

@@ -342,6 +342,7 @@ void PhysicsWorld::ResolveAttachments() {
   std::vector<std::vector<Collider*>> parts(bodies_.size());
   standalones_.clear();
   bodyTriggers_.clear();
+  for (Rigidbody* rb : bodies_) rb->carriesTrigger_ = false;
   for (Collider* c : colliders_) {
     Rigidbody* rb = nullptr;
     for (const Transform* t = &c->transform(); t && !rb; t = t->parent())
@@ -366,7 +367,10 @@ void PhysicsWorld::ResolveAttachments() {
     if (standalone) {
       c->standaloneIndex_ = static_cast<int>(standalones_.size());
       standalones_.push_back(c);
-      if (rb) bodyTriggers_.push_back(c);
+      if (rb) {
+        bodyTriggers_.push_back(c);
+        rb->carriesTrigger_ = true;
+      }
       c->transform().Follow(*c);
     } else {
       c->standaloneIndex_ = -1;
@@ -395,19 +399,24 @@ void PhysicsWorld::ResolveAttachments() {
 // Each body's square root and division then wait on nothing but its own reads, so the
 // bodies' reads overlap, where one pass had each body's write wait on them. The writes
 // keep the bodies' order, so a body below another still converts against its new pose.
+// The first pass also lists, in the bodies' order, those the sweeps after the step look at:
+// what moved faster than its threshold (before any pull-back) or carries a trigger.
 void PhysicsWorld::WriteBack() {
   readBack_.resize(bodies_.size());
+  movers_.clear();
   for (size_t i = 0; i < bodies_.size(); ++i) {
     Rigidbody* rb = bodies_[i];
     ReadPose& out = readBack_[i];
     out.moved = false;
     rb->passed_ = false;
-    if (!rb->body_ || rb->isKinematic_) continue;
+    if (!rb->body_) continue;
     btRigidBody& b = *rb->body_;
+    const bool fast =
+        LongerThan((b.getWorldTransform().getOrigin() - bt::V(rb->prePos_)).length2(), rb->ccdThreshold_);
+    if (fast || rb->carriesTrigger_) movers_.push_back(rb);
+    if (rb->isKinematic_) continue;
     if (!b.isActive() && !rb->hasMovePos_ && !rb->hasMoveRot_) continue;
-    // Most bodies move less than the sweep's threshold: test that before the call.
-    if (LongerThan((b.getWorldTransform().getOrigin() - bt::V(rb->prePos_)).length2(), rb->ccdThreshold_))
-      ClampFastBody(*rb);
+    if (fast) ClampFastBody(*rb);
     const float maxW = rb->maxAngularVelocity_;
     const btVector3 w = b.getAngularVelocity();
     if (maxW >= 0 && w.length2() > maxW * maxW) b.setAngularVelocity(w * (maxW / w.length()));

@@ -116,6 +116,7 @@ class PhysicsWorld : public FrameSystem {
     bool moved = false;
   };
   std::vector<ReadPose> readBack_;
+  std::vector<Rigidbody*> movers_;  // what the sweeps look at, listed by the write-back
   ContactTracker contacts_;
   bool topologyDirty_ = true;
   bool layersDirty_ = false;

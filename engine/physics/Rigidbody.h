@@ -115,6 +115,7 @@ class Rigidbody : public Component {
   std::unique_ptr<btRigidBody> body_;
   std::vector<Collider*> parts_;  // solid colliders in compound child order
   bool partsOnSelf_ = true;       // every part is on this object (shares its transform)
+  bool carriesTrigger_ = false;   // a trigger collider rides on the body
   bool registered_ = false;
   bool partsDirty_ = true;
   bool modeDirty_ = true;  // kinematic, mass or gravity changed
