@@ -160,4 +160,18 @@ TEST(PhysicsContacts, FastThinBladeTriggerCatchesThinBoard) {
   EXPECT_GE(log->Count("TS:board"), 1);
 }
 
+TEST(PhysicsContacts, FastKinematicBodyIsCaughtByAThinTrigger) {
+  // 0.6 a step steps a 10 cm body over a 2 cm trigger: only the sweep sees it pass.
+  Runtime rt;
+  GameObject* board = Box("board", {0, 0, 0}, {1, 1, 0.02f}, true);
+  auto* boardLog = board->AddComponent<Recorder>();
+  GameObject* mover = Box("mover", {0, 0, -2.1f}, {0.1f, 0.1f, 0.1f});
+  Rigidbody* rb = Body(mover, true);
+  for (int i = 1; i <= 8; ++i) {
+    rb->MovePosition({0, 0, -2.1f + 0.6f * static_cast<float>(i)});
+    Step(rt);
+  }
+  EXPECT_EQ(boardLog->Count("TE:mover"), 1);
+}
+
 }  // namespace
