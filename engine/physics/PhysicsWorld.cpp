@@ -113,6 +113,7 @@ struct PhysicsWorld::Bullet {
 PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {
   world_ = &bullet_->world;
   world_->getPairCache()->setOverlapFilterCallback(&bullet_->filter);
+  bullet_->dispatcher.setNearCallback(&PhysicsWorld::NearCallback);
   world_->setForceUpdateAllAabbs(false);
   world_->setGravity(bt::V(Physics::gravity()));
   world_->getSolverInfo().m_splitImpulse = true;
@@ -245,6 +246,7 @@ void PhysicsWorld::RemoveObject(btCollisionObject* o, bool isBody) {
 void PhysicsWorld::OnPhysicsStep(float dt) {
   stepping_ = true;
   Sync(dt);
+  heldPairs_.clear();
   world_->stepSimulation(dt, 0, dt);
   aabbsFresh_ = false;
   passTriggers_.clear();
@@ -480,6 +482,7 @@ void PhysicsWorld::GatherContacts() {
                       pt.getDistance(), pt.getAppliedImpulse());
     }
   }
+  for (const auto& [a, b] : heldPairs_) contacts_.Touch(a, b);
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 //   sync (attachments, shapes, direct transform writes, kinematic targets)
 //   -> Bullet step (with continuous collision for fast thin bodies)
 //   -> write poses back -> swept trigger checks -> contact callbacks.
+#include <LinearMath/btAlignedObjectArray.h>
+
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -18,6 +20,10 @@ class btCollisionObject;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
 class btCollisionShape;
+class btCollisionDispatcher;
+struct btBroadphasePair;
+struct btDispatcherInfo;
+class btPersistentManifold;
 
 namespace engine {
 
@@ -76,6 +82,10 @@ class PhysicsWorld : public FrameSystem {
   void ClampFastBody(Rigidbody& rb);
   void SweepMovers();
   void GatherContacts();
+  // Bullet's narrowphase for each pair, less the pairs of a trigger whose one side holds the
+  // other whole (PhysicsPairs.cpp): those are listed in heldPairs_ as touching.
+  static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                           const btDispatcherInfo& info);
   static uint8_t ListenersOf(const btCollisionObject* o);
   // Whether a move of squared length `len2` is longer than `limit`: the same answer as
   // comparing sqrt(len2) with it, without the root for moves clearly either side.
@@ -116,6 +126,8 @@ class PhysicsWorld : public FrameSystem {
     bool moved = false;
   };
   std::vector<ReadPose> readBack_;
+  std::vector<std::pair<Collider*, Collider*>> heldPairs_;     // this step's, for GatherContacts
+  btAlignedObjectArray<btPersistentManifold*> heldManifolds_;  // one held pair's, reused
   std::vector<Rigidbody*> movers_;  // what the sweeps look at, listed by the write-back
   ContactTracker contacts_;
   bool topologyDirty_ = true;

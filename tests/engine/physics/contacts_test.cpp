@@ -174,4 +174,37 @@ TEST(PhysicsContacts, FastKinematicBodyIsCaughtByAThinTrigger) {
   EXPECT_EQ(boardLog->Count("TE:mover"), 1);
 }
 
+// A large moving volume passing over small markers, as the scenery's activation volume does:
+// each marker is reported once on the way in, at every step while inside (most of them with
+// the marker held whole, where no closest-point test runs) and once on the way out, whether
+// it was already inside when the volume appeared or entered later.
+TEST(PhysicsContacts, AVolumeHoldingSmallTriggersReportsThemEveryStep) {
+  Runtime rt;
+  GameObject* volume = Box("volume", {-3, 0, 0}, {10, 10, 10}, true);
+  Rigidbody* rb = Body(volume, true);
+  auto* log = volume->AddComponent<Recorder>();
+  for (const auto& [name, x] : {std::pair{"inside", -3.0f}, std::pair{"ahead", 12.0f}}) {
+    GameObject* marker = GameObject::Create(name);
+    marker->transform().SetPosition({x, 0, 0});
+    marker->AddComponent<SphereCollider>(0.5f)->SetIsTrigger(true);
+  }
+  // 0.5 a step: "inside" leaves after about 11 steps; "ahead" is met after about 20 and
+  // stays inside for about 21.
+  for (int i = 1; i <= 60; ++i) {
+    rb->MovePosition({-3 + 0.5f * static_cast<float>(i), 0, 0});
+    Step(rt);
+  }
+  for (const char* name : {"inside", "ahead"}) {
+    SCOPED_TRACE(name);
+    const std::string n = name;
+    EXPECT_EQ(log->Count("TE:" + n), 1);
+    EXPECT_EQ(log->Count("TX:" + n), 1);
+  }
+  EXPECT_GE(log->Count("TS:inside"), 9);
+  EXPECT_LE(log->Count("TS:inside"), 13);
+  EXPECT_GE(log->Count("TS:ahead"), 19);
+  EXPECT_LE(log->Count("TS:ahead"), 23);
+}
+
 }  // namespace
+
