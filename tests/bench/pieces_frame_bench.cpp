@@ -53,15 +53,14 @@ struct StepClock {
   Mark before{this, true}, after{this, false};
   Clock::time_point t0;
   double ms = 0;
-  engine::PhysicsWorld* around = nullptr;
 
-  // Again whenever the world was rebuilt (a scene load brings a new one).
+  // Before every frame, outside its time: a scene load brings a new world, which joins the
+  // frame at the end of the list, and it can take the old one's address, so the pointer
+  // alone cannot tell that the marks no longer stand around it.
   void Join(engine::Runtime& rt) {
     engine::PhysicsWorld* w = engine::PhysicsWorld::Instance();
-    if (w == around) return;
     rt.RemoveSystem(&before);
     rt.RemoveSystem(&after);
-    around = w;
     if (!w) return;
     rt.RemoveSystem(w);
     rt.AddSystem(&before);
