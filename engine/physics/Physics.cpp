@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCore.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -196,9 +197,6 @@ bool Physics::BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, Ra
 }
 
 namespace {
-// Tests of the overlap query allow this much (and a little more far out) for rounding.
-btVector3 Allowance(const btVector3& at) { return btVector3(1e-3f, 1e-3f, 1e-3f) + at.absolute() * 1e-5f; }
-
 // A box's core (its size less the margin), shrunk by the rounding allowance.
 struct Core {
   btTransform pose;
@@ -254,9 +252,7 @@ std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, 
   w->bt().getBroadphase()->aabbTest(boxMin, boxMax, candidates);
 
   const QueryFilter filter = MakeFilter(layerMask, q);
-  // The box's core (its size less the margin) in its own frame, shrunk by a rounding allowance.
-  const btMatrix3x3& axes = boxPose.getBasis();
-  const btVector3 core = box.getHalfExtentsWithoutMargin() - Allowance(boxPose.getOrigin());
+  const btVector3 core = BoxCore(box, boxPose);
   const Core boxCore{boxPose, core};
   std::vector<Collider*> found;
   auto test = [&](Collider* c, const btCollisionShape* shape, const btTransform& pose) {
@@ -267,15 +263,10 @@ std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, 
     if (!TestAabbAgainstAabb2(boxMin, boxMax, mn, mx)) return;
     // A shape whose bounds lie within the box's core has its own core inside the box's, and
     // the distance test below answers "inside" for every such pair: it is skipped.
-    const btVector3 centre = ((mn + mx) * 0.5f - boxPose.getOrigin()) * axes;
-    const btVector3 half = (mx - mn) * 0.5f;
-    bool inside = true;
-    for (int i = 0; i < 3 && inside; ++i)
-      inside = std::fabs(centre[i]) + axes.getColumn(i).absolute().dot(half) <= core[i];
+    bool inside = CoreHoldsBounds(boxPose, core, mn, mx);
     // Most of what the conveyors meet is boxes, which meet the box when a shared point shows.
     if (!inside && shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
-      const btVector3 other =
-          static_cast<const btBoxShape*>(shape)->getHalfExtentsWithoutMargin() - Allowance(pose.getOrigin());
+      const btVector3 other = BoxCore(*static_cast<const btBoxShape*>(shape), pose);
       inside = other.x() > 0 && other.y() > 0 && other.z() > 0 && CoresMeet(boxCore, Core{pose, other});
     }
     if (inside) {

@@ -3,10 +3,7 @@
 // do, for certain, and the closest-point test is left out: for a small shape deep inside a
 // large volume (the scenery's markers in the activation volume) that test is a penetration
 // solve every step. The pair is reported as touching directly.
-#include <btBulletDynamicsCommon.h>
-
-#include <cmath>
-
+#include "engine/physics/BoxCore.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -14,27 +11,13 @@ namespace engine {
 
 namespace {
 
-// Whether the bounds lie inside the box's core: its size less the margin, shrunk by an
-// allowance for rounding (as the overlap query's own test of a box's core).
-bool CoreHoldsBounds(const btTransform& pose, const btBoxShape& box, const btVector3& mn,
-                     const btVector3& mx) {
-  const btMatrix3x3& axes = pose.getBasis();
-  const btVector3 allowance = btVector3(1e-3f, 1e-3f, 1e-3f) + pose.getOrigin().absolute() * 1e-5f;
-  const btVector3 core = box.getHalfExtentsWithoutMargin() - allowance;
-  const btVector3 centre = ((mn + mx) * 0.5f - pose.getOrigin()) * axes;
-  const btVector3 half = (mx - mn) * 0.5f;
-  for (int i = 0; i < 3; ++i)
-    if (std::fabs(centre[i]) + axes.getColumn(i).absolute().dot(half) > core[i]) return false;
-  return true;
-}
-
 // `holder` is a box and the whole of `held`, by its broadphase bounds, lies in its core.
 bool HoldsWhole(const btCollisionObject& holder, const btCollisionObject& held) {
   const btBroadphaseProxy* bounds = held.getBroadphaseHandle();
   if (holder.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE || !bounds) return false;
-  return CoreHoldsBounds(holder.getWorldTransform(),
-                         *static_cast<const btBoxShape*>(holder.getCollisionShape()), bounds->m_aabbMin,
-                         bounds->m_aabbMax);
+  const btTransform& pose = holder.getWorldTransform();
+  const btVector3 core = BoxCore(*static_cast<const btBoxShape*>(holder.getCollisionShape()), pose);
+  return CoreHoldsBounds(pose, core, bounds->m_aabbMin, bounds->m_aabbMax);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // exists while anything physical is enabled and is rebuilt from scratch after, so each
 // Runtime starts from a fresh, deterministic solver. One step per fixed step:
 //   sync (attachments, shapes, direct transform writes, kinematic targets)
-//   -> Bullet step (with continuous collision for fast thin bodies)
+//   -> Bullet step (with continuous collision for fast thin bodies; a trigger pair held
+//      whole by a box is reported touching with no narrowphase test)
 //   -> write poses back -> swept trigger checks -> contact callbacks.
 #include <LinearMath/btAlignedObjectArray.h>
 
